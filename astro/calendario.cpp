@@ -1,0 +1,95 @@
+#include "astro/calendario.h"
+
+#include "astro/conversioni.h"
+#include "astro/errore.h"
+
+#include <cmath>
+
+namespace astro {
+
+double GiornoGiuliano(double D, double M, double Y) {
+    if (M < 3) {
+        Y = Y - 1;
+        M = M + 12;
+    }
+    const double A = ParteIntera(Y / 100);
+    const double B = (2 - A) + ParteIntera(A / 4);
+    const double C = ParteIntera(Y * 365.25);
+    const double E = ParteIntera((M + 1) * 30.6001);
+    return (((B + C) + E) + D) + 1720994.5;
+}
+
+double SecoliGiuliani(double giornoGiuliano) { return (giornoGiuliano - 2415020) / 36525; }
+
+double IstanteImmesso(const DataOra& t) {
+    const double D = LetturaTollerante(t.giorno);
+    const double M = LetturaTollerante(t.mese);
+    const double Y = LetturaTollerante(t.anno);
+    const double H = LetturaTollerante(t.ore);
+    const double Mi = LetturaTollerante(t.minuti);
+    return (GiornoGiuliano(D, M, Y) + H / 24) + Mi / 1440;
+}
+
+namespace {
+
+// Beyond this many days from JD 0 a double no longer holds a Julian Day to the second,
+// and the year would no longer be written as plain digits.
+constexpr double LIMITE_GIORNI = 1e9;
+
+// A Julian Day as a civil date and time of the proleptic Gregorian calendar.
+struct DataCivile {
+    double giorno;      // whole part of DD
+    double mese;
+    double anno;
+    double ore;         // whole part of HH
+    double minutiGrezzi; // MM, 0 up to but excluding 60
+};
+
+DataCivile DaGiornoGiuliano(double J) {
+    const double Z = ParteIntera(J + 0.5);
+    const double F = (J + 0.5) - Z;
+    const double alpha = ParteIntera((Z - 1867216.25) / 36524.25);
+    // Always the Gregorian conversion: dates are written back in the calendar they are
+    // read in, so every step moves the moment by exactly its amount.
+    const double A = Z + 1 + alpha - ParteIntera(alpha / 4);
+    const double B = A + 1524;
+    const double C = ParteIntera((B - 122.1) / 365.25);
+    const double D2 = ParteIntera(365.25 * C);
+    const double E = ParteIntera((B - D2) / 30.6001);
+    const double DD = (B - D2) - ParteIntera(30.6001 * E) + F;
+    const double mese = E < 13.5 ? E - 1 : E - 13;
+    const double anno = mese > 2.5 ? C - 4716 : C - 4715;
+    const double HH = 24 * (DD - ParteIntera(DD));
+    const double MM = 60 * (HH - ParteIntera(HH));
+    return {ParteIntera(DD), mese, anno, ParteIntera(HH), MM};
+}
+
+} // namespace
+
+DataOra GiornoSuccessivo(double D, double M, double Y, double H, double Mi) {
+    D = D + 1;
+    double J = ((GiornoGiuliano(D, M, Y) + H / 24) + Mi / 1440) + 0.0001;
+    if (!std::isfinite(J) || std::fabs(J) > LIMITE_GIORNI) {
+        throw ErroreCalcolo();
+    }
+    DataCivile data = DaGiornoGiuliano(J);
+    auto minuto = ArrotondaPari16(data.minutiGrezzi);
+    if (*minuto == 60) {
+        // A typed fraction of a minute rounded up to the next hour: carry it, so that the
+        // boxes always hold a minute from 0 to 59. The moment becomes the next whole hour.
+        J = (ParteIntera(J + 0.5) - 0.5) + (data.ore + 1) / 24 + 0.0001;
+        data = DaGiornoGiuliano(J);
+        minuto = ArrotondaPari16(data.minutiGrezzi);
+    }
+    const std::string punto = ".";
+    return {TestoDoppio(data.giorno, punto), TestoDoppio(data.mese, punto),
+            TestoDoppio(data.anno, punto), TestoDoppio(data.ore, punto), std::to_string(*minuto)};
+}
+
+DataOra GiornoSuccessivo(const DataOra& t) {
+    return GiornoSuccessivo(LetturaTollerante(t.giorno), LetturaTollerante(t.mese),
+                            LetturaTollerante(t.anno), LetturaTollerante(t.ore),
+                            LetturaTollerante(t.minuti));
+}
+
+} // namespace astro

@@ -1,0 +1,12 @@
+// effemeridi: start-up. The decimal separator follows the user's regional format.
+#include "cli/effemeridi.h"
+
+#include <QLocale>
+
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> argomenti(argv + 1, argv + argc);
+    const std::string separatore = QLocale::system().decimalPoint().toStdString();
+    return cli::Effemeridi(argomenti, std::cout, std::cerr, separatore);
+}
