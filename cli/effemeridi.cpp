@@ -4,36 +4,86 @@
 #include "astro/errore.h"
 #include "astro/pannello.h"
 #include "astro/procedura.h"
+#include "cli/aiuto.h"
+#include "cli/formato_csv.h"
+#include "cli/formato_json.h"
+#include "cli/formato_testo.h"
+#include "cli/opzioni.h"
 
 namespace cli {
 
 namespace {
 
-constexpr const char* USO = "Uso: effemeridi GIORNO MESE ANNO ORE MINUTI\n"
-                            "Stampa diametro, fase, elongazione e visibilità di Mercurio e "
-                            "Venere, una riga ciascuno.\n";
+void Pannelli(const astro::DataOra& data, std::ostream& out, std::string_view separatore) {
+    const double JD = astro::IstanteImmesso(data);
+    ScriviPannelli(out,
+                   astro::TestiDelPannello(astro::OsservaPianeta(astro::MERCURIO, JD), separatore),
+                   astro::TestiDelPannello(astro::OsservaPianeta(astro::VENERE, JD), separatore));
+}
 
-void StampaPannello(std::ostream& out, const astro::TestiPannello& t) {
-    out << t.diametro << '\n' << t.fase << '\n' << t.elongazione << '\n' << t.visibilita << '\n';
+void Tabella(const Richiesta& r, std::ostream& out, std::string_view separatore) {
+    const auto righe = cli::Tabella(r.inizio, r.passo, r.righe);
+    switch (r.formato) {
+    case Formato::Testo:
+        ScriviTabellaTesto(out, righe, separatore);
+        break;
+    case Formato::Csv:
+        ScriviTabellaCsv(out, righe);
+        break;
+    case Formato::Json:
+        ScriviTabellaJson(out, righe);
+        break;
+    }
+}
+
+void Ricerca(const Richiesta& r, std::ostream& out, std::string_view separatore) {
+    std::vector<EventoTrovato> eventi;
+    for (const auto& pianeta : r.pianeti) {
+        const auto trovati = CercaEventi(pianeta, r.evento, r.inizio, r.righe);
+        eventi.insert(eventi.end(), trovati.begin(), trovati.end());
+    }
+    switch (r.formato) {
+    case Formato::Testo:
+        ScriviEventiTesto(out, eventi, separatore);
+        break;
+    case Formato::Csv:
+        ScriviEventiCsv(out, eventi);
+        break;
+    case Formato::Json:
+        ScriviEventiJson(out, eventi);
+        break;
+    }
 }
 
 } // namespace
 
-int Effemeridi(const std::vector<std::string>& a, std::ostream& out, std::ostream& err,
+int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
                std::string_view separatore) {
-    if (a.size() != 5) {
-        err << "effemeridi: servono cinque argomenti, " << a.size() << " dati\n" << USO;
+    const auto esito = LeggiOpzioni(argomenti);
+    if (!esito.richiesta) {
+        err << "effemeridi: " << esito.errore << '\n' << SUGGERIMENTO_AIUTO << '\n';
         return ESITO_ERRORE_USO;
     }
-    const astro::DataOra data{a[0], a[1], a[2], a[3], a[4]};
+    const Richiesta& r = *esito.richiesta;
+    // Everything is computed before anything is written: an error leaves no half output.
     try {
-        const double JD = astro::IstanteImmesso(data);
-        const auto mercurio = astro::TestiDelPannello(astro::OsservaPianeta(astro::MERCURIO, JD),
-                                                      separatore);
-        const auto venere =
-            astro::TestiDelPannello(astro::OsservaPianeta(astro::VENERE, JD), separatore);
-        StampaPannello(out, mercurio);
-        StampaPannello(out, venere);
+        switch (r.modo) {
+        case Modo::Aiuto:
+            out << TestoAiuto();
+            break;
+        case Modo::Versione:
+            out << TestoVersione() << '\n';
+            break;
+        case Modo::Pannelli:
+            Pannelli(r.inizio, out, separatore);
+            break;
+        case Modo::Tabella:
+            Tabella(r, out, separatore);
+            break;
+        case Modo::Ricerca:
+            Ricerca(r, out, separatore);
+            break;
+        }
     } catch (const astro::ErroreCalcolo& e) {
         err << "effemeridi: " << e.what() << '\n';
         return ESITO_ERRORE_CALCOLO;

@@ -1,0 +1,109 @@
+#include "cli/formato_csv.h"
+
+#include "astro/pannello.h"
+#include "cli/campi.h"
+
+#include <string>
+
+namespace cli {
+
+namespace {
+
+// One CSV line built field by field, with commas between.
+class Linea {
+  public:
+    explicit Linea(std::ostream& out) : out_(out) {}
+    ~Linea() { out_ << '\n'; }
+    Linea(const Linea&) = delete;
+    Linea& operator=(const Linea&) = delete;
+
+    // A field, quoted only when it holds a comma, a quote or a line break.
+    Linea& operator<<(std::string_view campo) {
+        if (!prima_) {
+            out_ << ',';
+        }
+        prima_ = false;
+        if (campo.find_first_of(",\"\n\r") == std::string_view::npos) {
+            out_ << campo;
+            return *this;
+        }
+        out_ << '"';
+        for (char c : campo) {
+            out_ << c;
+            if (c == '"') {
+                out_ << '"';
+            }
+        }
+        out_ << '"';
+        return *this;
+    }
+
+  private:
+    std::ostream& out_;
+    bool prima_ = true;
+};
+
+void IntestazioneMomento(Linea& linea) {
+    for (const char* nome : NOMI_MOMENTO) {
+        linea << nome;
+    }
+}
+
+void IntestazionePianeta(Linea& linea, std::string_view prefisso) {
+    const std::string p(prefisso);
+    for (const char* nome : NOMI_GRANDEZZE) {
+        linea << p + nome << p + nome + "_testo";
+    }
+    linea << p + "visibilita";
+}
+
+void Momento(Linea& linea, const astro::DataOra& data, double giornoGiuliano) {
+    for (const auto& numero : ValoriMomento(data, giornoGiuliano)) {
+        linea << numero;
+    }
+}
+
+void CampiPianeta(Linea& linea, const astro::OsservazionePianeta& o) {
+    for (const auto& g : Grandezze(o)) {
+        linea << g.valore << g.testo;
+    }
+    linea << astro::ParolaVisibilita(o);
+}
+
+} // namespace
+
+void ScriviTabellaCsv(std::ostream& out, const std::vector<RigaTabella>& righe) {
+    {
+        Linea linea(out);
+        IntestazioneMomento(linea);
+        IntestazionePianeta(linea, "mercurio_");
+        IntestazionePianeta(linea, "venere_");
+    }
+    for (const auto& riga : righe) {
+        Linea linea(out);
+        Momento(linea, riga.data, riga.giornoGiuliano);
+        CampiPianeta(linea, riga.mercurio);
+        CampiPianeta(linea, riga.venere);
+    }
+}
+
+void ScriviEventiCsv(std::ostream& out, const std::vector<EventoTrovato>& eventi) {
+    {
+        Linea linea(out);
+        linea << "pianeta"
+              << "evento"
+              << "trovato"
+              << "giorni";
+        IntestazioneMomento(linea);
+        IntestazionePianeta(linea, "");
+    }
+    for (const auto& e : eventi) {
+        Linea linea(out);
+        linea << e.pianeta.chiave << ChiaveEvento(e) << (e.trovato ? "true" : "false")
+              << std::to_string(e.giorni);
+        Momento(linea, e.data, e.giornoGiuliano);
+        CampiPianeta(linea, e.osservazione);
+    }
+}
+
+} // namespace cli

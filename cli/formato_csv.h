@@ -1,0 +1,22 @@
+// CSV output: one header line, then one line per row or event; full stop as decimal
+// separator, each unrounded value beside its panel text.
+#pragma once
+
+#include "cli/eventi.h"
+#include "cli/tabella.h"
+
+#include <ostream>
+#include <vector>
+
+namespace cli {
+
+// Columns: giorno, mese, anno, ore, minuti, giorno_giuliano, then for mercurio_ and
+// venere_: diametro, diametro_testo, fase, fase_testo, elongazione, elongazione_testo,
+// visibilita.
+void ScriviTabellaCsv(std::ostream& out, const std::vector<RigaTabella>& righe);
+
+// Columns: pianeta, evento, trovato (true or false), giorni, the moment's columns, then the
+// planet's columns without prefix.
+void ScriviEventiCsv(std::ostream& out, const std::vector<EventoTrovato>& eventi);
+
+} // namespace cli

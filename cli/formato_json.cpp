@@ -1,0 +1,114 @@
+#include "cli/formato_json.h"
+
+#include "astro/pannello.h"
+#include "cli/campi.h"
+
+#include <cstdio>
+#include <string>
+
+namespace cli {
+
+namespace {
+
+// A JSON string: quotes, backslashes and control characters escaped; UTF-8 passes.
+std::string Stringa(std::string_view s) {
+    std::string json = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char codice[8];
+            std::snprintf(codice, sizeof codice, "\\u%04x", static_cast<unsigned char>(c));
+            json += codice;
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+// The members of one object, written with commas between.
+class Oggetto {
+  public:
+    explicit Oggetto(std::ostream& out) : out_(out) { out_ << '{'; }
+    ~Oggetto() { out_ << '}'; }
+    Oggetto(const Oggetto&) = delete;
+    Oggetto& operator=(const Oggetto&) = delete;
+
+    // A member whose value is already JSON (a number, a string, an object).
+    void Membro(std::string_view nome, std::string_view json) {
+        Chiave(nome);
+        out_ << json;
+    }
+    // A member whose value the caller writes next, an object.
+    std::ostream& Chiave(std::string_view nome) {
+        out_ << (primo_ ? "" : ", ") << Stringa(nome) << ": ";
+        primo_ = false;
+        return out_;
+    }
+
+  private:
+    std::ostream& out_;
+    bool primo_ = true;
+};
+
+void Momento(Oggetto& o, const astro::DataOra& data, double giornoGiuliano) {
+    const auto valori = ValoriMomento(data, giornoGiuliano);
+    for (std::size_t n = 0; n < valori.size(); ++n) {
+        o.Membro(NOMI_MOMENTO[n], valori[n]);
+    }
+}
+
+void CampiPianeta(Oggetto& o, const astro::OsservazionePianeta& oss) {
+    const auto grandezze = Grandezze(oss);
+    for (std::size_t n = 0; n < grandezze.size(); ++n) {
+        o.Membro(NOMI_GRANDEZZE[n], "{\"valore\": " + grandezze[n].valore +
+                                        ", \"testo\": " + Stringa(grandezze[n].testo) + "}");
+    }
+    o.Membro("visibilita", Stringa(astro::ParolaVisibilita(oss)));
+}
+
+// {"nome": [element, ...]} with one element a line, each written by scrivi.
+template <typename T, typename F>
+void Elenco(std::ostream& out, std::string_view nome, const std::vector<T>& elementi, F scrivi) {
+    out << "{" << Stringa(nome) << ": [";
+    for (std::size_t n = 0; n < elementi.size(); ++n) {
+        out << (n == 0 ? "\n  " : ",\n  ");
+        scrivi(elementi[n]);
+    }
+    out << "\n]}\n";
+}
+
+} // namespace
+
+void ScriviTabellaJson(std::ostream& out, const std::vector<RigaTabella>& righe) {
+    Elenco(out, "righe", righe, [&](const RigaTabella& riga) {
+        Oggetto o(out);
+        Momento(o, riga.data, riga.giornoGiuliano);
+        {
+            o.Chiave(MERCURIO.chiave);
+            Oggetto m(out);
+            CampiPianeta(m, riga.mercurio);
+        }
+        o.Chiave(VENERE.chiave);
+        Oggetto v(out);
+        CampiPianeta(v, riga.venere);
+    });
+}
+
+void ScriviEventiJson(std::ostream& out, const std::vector<EventoTrovato>& eventi) {
+    Elenco(out, "eventi", eventi, [&](const EventoTrovato& e) {
+        Oggetto o(out);
+        o.Membro("pianeta", Stringa(e.pianeta.chiave));
+        o.Membro("evento", Stringa(ChiaveEvento(e)));
+        o.Membro("descrizione", Stringa(DescrizioneEvento(e)));
+        o.Membro("trovato", e.trovato ? "true" : "false");
+        o.Membro("giorni", std::to_string(e.giorni));
+        o.Membro("orizzonte_giorni", std::to_string(Orizzonte(e.pianeta)));
+        Momento(o, e.data, e.giornoGiuliano);
+        CampiPianeta(o, e.osservazione);
+    });
+}
+
+} // namespace cli

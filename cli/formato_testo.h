@@ -1,0 +1,28 @@
+// Text output: aligned tables for people, numbers as the panels show them, in the user's
+// regional decimal separator.
+#pragma once
+
+#include "astro/pannello.h"
+#include "cli/eventi.h"
+#include "cli/tabella.h"
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// Date (day/month/year), UT time (hours:minutes) and both planets' four panel texts.
+void ScriviTabellaTesto(std::ostream& out, const std::vector<RigaTabella>& righe,
+                        std::string_view separatore);
+
+// Planet, event, date, UT time, days from the start and the planet's four panel texts on
+// the day found; an event not found says so with the search's horizon.
+void ScriviEventiTesto(std::ostream& out, const std::vector<EventoTrovato>& eventi,
+                       std::string_view separatore);
+
+// The eight panel texts, one a line: Mercury's, then Venus's.
+void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,
+                    const astro::TestiPannello& venere);
+
+} // namespace cli
