@@ -185,6 +185,13 @@ template <typename T> std::string TestoPiuBreve(T x, int maxCifre, std::string_v
     const int esponente = std::stoi(testo.substr(testo.find('e') + 1));
     if (esponente >= -5 && esponente < maxCifre) {
         testo = scrivi(std::chars_format::fixed, std::max(0, cifre - 1 - esponente));
+        // At the digit limit the text need not read back exactly: drop trailing zeros.
+        if (testo.find('.') != std::string::npos) {
+            testo.erase(testo.find_last_not_of('0') + 1);
+            if (testo.back() == '.') {
+                testo.pop_back();
+            }
+        }
     }
     if (testo == "-0") {
         testo = "0";

@@ -29,6 +29,13 @@ double ArgomentoDellaLatitudine(double u) {
 
 } // namespace
 
+double ElongazioneDaCoseno(double c) {
+    if (c > 1) {
+        c = 1;
+    }
+    return (std::atan(std::sqrt(1 - c * c) / c) * 180) / PI;
+}
+
 CircostanzePianeta CalcolaPianeta(const ElementiPianeta& p, double T) {
     if (!std::isfinite(T)) {
         throw ErroreCalcolo();
@@ -81,7 +88,13 @@ CircostanzePianeta CalcolaPianeta(const ElementiPianeta& p, double T) {
 
     // 13. Cosine of the elongation: (R^2 + delta^2 - r^2) / (2 R delta). Rounding can lift
     // it a hair above 1 when the planet stands on the Sun's centre: that is elongation 0.
+    // It is positive while the Earth lies farther from the Sun than the planet; hundreds of
+    // thousands of years from 1900 the drifting eccentricities break that, and an inner
+    // planet would stand 90 degrees or more from the Sun: outside the model's range.
     double c = (d * ((R * R + (p.D1 / d) * (p.D1 / d)) - r * r)) / (p.D1per2 * R);
+    if (!(c > 0)) {
+        throw ErroreCalcolo();
+    }
     if (c > 1) {
         c = 1;
     }

@@ -56,11 +56,16 @@ struct CircostanzePianeta {
     double psi;    // elongation from the Sun, degrees, 0 <= psi < 90
 };
 
+// Elongation in degrees from its cosine c, as arctan(sqrt(1 - c^2) / c). A c rounded a hair
+// above 1 (a planet within thousandths of an arc-second of the Sun's centre) gives 0.
+double ElongazioneDaCoseno(double c);
+
 // CalcolaPianeta
 // Given: the planet's elements and T, Julian centuries from JD 2415020.0.
 // Returns: the planet's geocentric circumstances at T.
 // Throws ErroreCalcolo outside the model's range (an eccentricity at or beyond 1, a
-// quadrant loop that would not end, a result that is not finite).
+// quadrant loop that would not end, the planet farther from the Sun than the Earth, a
+// result that is not finite).
 CircostanzePianeta CalcolaPianeta(const ElementiPianeta& pianeta, double T);
 
 } // namespace astro
