@@ -67,6 +67,14 @@ DataCivile DaGiornoGiuliano(double J) {
 } // namespace
 
 DataOra GiornoSuccessivo(double D, double M, double Y, double H, double Mi) {
+    // Each part of the Julian Day sum must stay within the range too: huge parts that
+    // cancel (day 1e17 in a year near -2.7e14) leave a moment in range whose day and
+    // minutes have been rounded away, and the step would not move it by a day.
+    for (double parte : {D, M * 31, Y * 366, H / 24, Mi / 1440}) {
+        if (!(std::fabs(parte) <= LIMITE_GIORNI)) {
+            throw ErroreCalcolo();
+        }
+    }
     D = D + 1;
     double J = ((GiornoGiuliano(D, M, Y) + H / 24) + Mi / 1440) + 0.0001;
     if (!std::isfinite(J) || std::fabs(J) > LIMITE_GIORNI) {

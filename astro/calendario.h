@@ -37,7 +37,8 @@ double IstanteImmesso(const DataOra& testi);
 // (D, M, Y, H, Mi) and returns it as five texts of whole numbers, normalised, in the
 // proleptic Gregorian calendar, the calendar in which the boxes are read.
 // Throws ErroreCalcolo for a moment that is not finite or beyond a billion days from
-// the origin of Julian Days (some 2.7 million years), where whole minutes are lost.
+// the origin of Julian Days (some 2.7 million years), where whole minutes are lost, and
+// for values whose own span in days goes beyond that (day 1e17, year -2.7e14).
 DataOra GiornoSuccessivo(double giorno, double mese, double anno, double ore, double minuti);
 
 // GiornoSuccessivo on the five texts, each read with the lenient reading.
