@@ -1,0 +1,25 @@
+#include "ui/applicazione.h"
+
+#include "ui/icona.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace ui {
+
+bool PreparaApplicazione(QApplication& applicazione) {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setApplicationName("Pianeti Interni");
+    QApplication::setWindowIcon(IconaProgramma());
+    auto* traduzioni = new QTranslator(&applicazione);
+    const bool trovate = traduzioni->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (trovate) {
+        QApplication::installTranslator(traduzioni);
+    }
+    return trovate;
+}
+
+} // namespace ui
