@@ -8,7 +8,9 @@
 
 namespace astro {
 
-double ParteIntera(double x) { return std::floor(x); }
+double ParteIntera(double x) {
+    return std::floor(x);
+}
 
 std::optional<std::int16_t> ArrotondaPari16(double x) {
     if (!std::isfinite(x)) {
@@ -24,8 +26,12 @@ std::optional<std::int16_t> ArrotondaPari16(double x) {
 
 namespace {
 
-bool EBianco(char c) { return c == ' ' || c == '\t'; }
-bool ECifra(char c) { return c >= '0' && c <= '9'; }
+bool EBianco(char c) {
+    return c == ' ' || c == '\t';
+}
+bool ECifra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the run of digits that starts at pos.
 std::size_t Cifre(std::string_view t, std::size_t pos) {
@@ -58,8 +64,8 @@ long Grandezza(const std::string& mantissa, long esponente) {
     if (prima == std::string::npos) {
         return std::numeric_limits<long>::min(); // zero
     }
-    const long posizione = prima < intere ? static_cast<long>(intere - prima) - 1
-                                          : -static_cast<long>(prima - intere);
+    const long posizione =
+        prima < intere ? static_cast<long>(intere - prima) - 1 : -static_cast<long>(prima - intere);
     return posizione + esponente;
 }
 
@@ -167,38 +173,58 @@ template <typename T> std::string TestoPiuBreve(T x, int maxCifre, std::string_v
     if (!std::isfinite(x)) {
         return std::isnan(x) ? "nan" : (x > 0 ? "inf" : "-inf");
     }
-    std::array<char, 400> buf{};
-    auto scrivi = [&](std::chars_format formato, int precisione) {
-        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, formato, precisione);
-        return std::string(buf.data(), r.ptr);
-    };
-    int cifre = 1;
-    for (; cifre < maxCifre; ++cifre) {
-        const std::string prova = scrivi(std::chars_format::scientific, cifre - 1);
-        T indietro{};
-        std::from_chars(prova.data(), prova.data() + prova.size(), indietro);
-        if (indietro == x) {
-            break;
+    // The shortest digits that read back as x, or x rounded to the limit, as d.ddde+XX.
+    std::array<char, 64> buf{};
+    auto fine =
+        std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific).ptr;
+    const char* esp = std::find(buf.data(), fine, 'e');
+    if (std::count_if(buf.data(), esp, ECifra) > maxCifre) {
+        fine = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific,
+                             maxCifre - 1)
+                   .ptr;
+    }
+    const std::string_view sci(buf.data(), static_cast<std::size_t>(fine - buf.data()));
+    const auto e = sci.find('e');
+    const bool negativo = sci[0] == '-';
+    std::string cifre;
+    for (char c : sci.substr(0, e)) {
+        if (ECifra(c)) {
+            cifre += c;
         }
     }
-    std::string testo = scrivi(std::chars_format::scientific, cifre - 1);
-    const int esponente = std::stoi(testo.substr(testo.find('e') + 1));
+    cifre.erase(std::max<std::size_t>(1, cifre.find_last_not_of('0') + 1));
+    int esponente = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
+                    esponente);
+
+    std::string testo;
     if (esponente >= -5 && esponente < maxCifre) {
-        testo = scrivi(std::chars_format::fixed, std::max(0, cifre - 1 - esponente));
-        // At the digit limit the text need not read back exactly: drop trailing zeros.
-        if (testo.find('.') != std::string::npos) {
-            testo.erase(testo.find_last_not_of('0') + 1);
-            if (testo.back() == '.') {
-                testo.pop_back();
+        // Plain decimal notation, the point placed by the exponent.
+        if (esponente < 0) {
+            testo = "0";
+            testo.append(sep);
+            testo.append(static_cast<std::size_t>(-esponente - 1), '0');
+            testo.append(cifre);
+        } else {
+            const auto intere = static_cast<std::size_t>(esponente) + 1;
+            testo = cifre.substr(0, intere);
+            if (cifre.size() <= intere) {
+                testo.append(intere - cifre.size(), '0');
+            } else {
+                testo.append(sep);
+                testo.append(cifre, intere);
             }
         }
+    } else {
+        testo = cifre.substr(0, 1);
+        if (cifre.size() > 1) {
+            testo.append(sep);
+            testo.append(cifre, 1);
+        }
+        testo.append(sci.substr(e));
     }
-    if (testo == "-0") {
-        testo = "0";
-    }
-    const auto punto = testo.find('.');
-    if (punto != std::string::npos) {
-        testo.replace(punto, 1, sep);
+    if (negativo && testo != "0") {
+        testo.insert(testo.begin(), '-');
     }
     return testo;
 }

@@ -28,3 +28,33 @@ void BM_GiornoSuccessivo(benchmark::State& state) {
 BENCHMARK(BM_GiornoSuccessivo);
 
 } // namespace
+
+namespace {
+
+void BM_CalcolaPianeta(benchmark::State& state) {
+    const double T = astro::SecoliGiuliani(2458933.0);
+    for (auto _ : state) {
+        auto c = astro::CalcolaPianeta(astro::VENERE, T);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_CalcolaPianeta);
+
+void BM_TestiDelPannello(benchmark::State& state) {
+    const auto o = astro::OsservaPianeta(astro::VENERE, 2458933.0);
+    for (auto _ : state) {
+        auto testi = astro::TestiDelPannello(o, ".");
+        benchmark::DoNotOptimize(testi);
+    }
+}
+BENCHMARK(BM_TestiDelPannello);
+
+void BM_IstanteImmesso(benchmark::State& state) {
+    for (auto _ : state) {
+        auto jd = astro::IstanteImmesso(ESEMPIO);
+        benchmark::DoNotOptimize(jd);
+    }
+}
+BENCHMARK(BM_IstanteImmesso);
+
+} // namespace
