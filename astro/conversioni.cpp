@@ -177,7 +177,7 @@ template <typename T> std::string TestoPiuBreve(T x, int maxCifre, std::string_v
     std::array<char, 64> buf{};
     auto fine =
         std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific).ptr;
-    const char* esp = std::find(buf.data(), fine, 'e');
+    char* esp = std::find(buf.data(), fine, 'e');
     if (std::count_if(buf.data(), esp, ECifra) > maxCifre) {
         fine = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific,
                              maxCifre - 1)
