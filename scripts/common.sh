@@ -8,7 +8,7 @@ BUILD="$ROOT/build"
 # Debian 12 packages the build and the tests need.
 PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libbenchmark-dev
 )
 

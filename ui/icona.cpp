@@ -19,14 +19,16 @@ QPixmap ImmagineIcona(int lato) {
     p.setBrush(QColor(24, 24, 40));
     p.drawEllipse(disco);
 
-    // The crescent: the disc less the same disc moved to the left.
+    // The crescent: the disc, grey edge included, less the same disc moved to the left;
+    // it covers the edge where the limb is lit.
+    const QRectF esterno = disco.adjusted(-bordo / 2, -bordo / 2, bordo / 2, bordo / 2);
     QPainterPath pieno;
-    pieno.addEllipse(disco);
+    pieno.addEllipse(esterno);
     QPainterPath ombra;
-    ombra.addEllipse(disco.translated(-disco.width() * 0.28, 0));
+    ombra.addEllipse(esterno.translated(-esterno.width() * 0.2, 0));
     const QPainterPath falce = pieno.subtracted(ombra);
-    QLinearGradient luce(disco.left(), 0, disco.right(), 0);
-    luce.setColorAt(0.6, QColor(255, 255, 0));
+    QLinearGradient luce(esterno.left(), 0, esterno.right(), 0);
+    luce.setColorAt(0.8, QColor(255, 255, 0));
     luce.setColorAt(1.0, QColor(255, 255, 255));
     p.setPen(Qt::NoPen);
     p.setBrush(luce);
