@@ -290,7 +290,7 @@ class TestFinestraCasuale : public QObject {
                 const auto momento = MomentoDelPasso(scritti, c, sep);
                 QVERIFY2(momento.has_value(), contesto);
                 const double minuti = astro::IstanteImmesso(ora) * 1440;
-                QVERIFY2(std::fabs(minuti - (*momento * 1440 + 1.144)) <= 0.51, contesto);
+                QVERIFY2(std::fabs(minuti - (*momento * 1440 + 0.144)) <= 0.51, contesto);
                 break;
             }
             case Tipo::Ricerca:
