@@ -11,34 +11,21 @@
 #include "astro/errore.h"
 #include "astro/pannello.h"
 #include "astro/procedura.h"
-#include "ui/form1.h"
+#include "finestra_prova.h"
 
-#include <QComboBox>
 #include <QDate>
-#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QtTest>
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The window with its error box replaced by a record of the messages.
-class FinestraDiProva : public ui::Form1 {
-  public:
-    QStringList errori;
-
-  protected:
-    void MostraErrore(const QString& messaggio) override { errori << messaggio; }
-};
-
-const std::array<const char*, 5> NOMI_CASELLE{"Giorno", "Mese", "Anno", "Ore", "Minuti"};
 
 enum class Tipo { Calcola, Oggi, Passo, Ricerca };
 
@@ -65,13 +52,12 @@ const Comando COMANDI[] = {
     {"Cong2", Tipo::Ricerca, nullptr, 0, 1},
 };
 
-// What a panel shows: its four texts.
-using Pannello = astro::TestiPannello;
+using astro::TestiPannello;
 
 // The panel texts of a planet computed for five texts, in a separator; nothing when the
 // moment lies outside the model's range.
-std::optional<Pannello> Atteso(const astro::ElementiPianeta& pianeta, const astro::DataOra& data,
-                               const std::string& sep) {
+std::optional<TestiPannello> Atteso(const astro::ElementiPianeta& pianeta,
+                                    const astro::DataOra& data, const std::string& sep) {
     try {
         return astro::TestiDelPannello(astro::OsservaPianeta(pianeta, astro::IstanteImmesso(data)),
                                        sep);
@@ -186,26 +172,25 @@ class TestFinestraCasuale : public QObject {
     Q_OBJECT
 
   private:
-    FinestraDiProva* finestra_ = nullptr;
-    std::array<QComboBox*, 5> caselle_{};
+    std::unique_ptr<Form1Prova> finestra_;
     // Each panel's texts as last computed, for Mercury and Venus.
-    std::array<Pannello, 2> pannelli_{};
+    std::array<TestiPannello, 2> pannelli_{};
 
     astro::DataOra Caselle() const {
-        auto t = [&](int i) {
-            return caselle_[static_cast<std::size_t>(i)]->currentText().toStdString();
-        };
-        return {t(0), t(1), t(2), t(3), t(4)};
+        const QStringList t = Data(*finestra_);
+        return {t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), t[3].toStdString(),
+                t[4].toStdString()};
     }
 
-    Pannello Mostrato(int pianeta) const {
-        const QString n = pianeta == 0 ? "1" : "2";
-        auto testo = [&](const QString& nome) {
-            auto* casella = finestra_->findChild<QLineEdit*>(nome + n);
-            return casella ? casella->text().toStdString() : std::string("<manca>");
-        };
-        return {testo("Diametro"), testo("Fase"), testo("Elongazione"),
-                testo(QString::fromUtf8("Visibilità"))};
+    void ScriviCaselle(const astro::DataOra& d) {
+        ImpostaData(*finestra_,
+                    {Testo(d.giorno), Testo(d.mese), Testo(d.anno), Testo(d.ore), Testo(d.minuti)});
+    }
+
+    // The panel's texts: 0 Mercury, 1 Venus.
+    TestiPannello Mostrato(int pianeta) const {
+        const QStringList t = ::Pannello(*finestra_, pianeta + 1);
+        return {t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), t[3].toStdString()};
     }
 
     // The moment a step should reach, in days: the edited box and Giorno read strictly in
@@ -227,7 +212,7 @@ class TestFinestraCasuale : public QObject {
     }
 
     void VerificaGiro(int giro, const Comando& c, const astro::DataOra& scritti,
-                      const std::array<Pannello, 2>& prima, const std::string& sep) {
+                      const std::array<TestiPannello, 2>& prima, const std::string& sep) {
         const astro::DataOra ora = Caselle();
         const bool errore = !finestra_->errori.isEmpty();
         const QByteArray contesto = QString("giro %1, %2 su [%3] -> [%4]%5")
@@ -302,20 +287,77 @@ class TestFinestraCasuale : public QObject {
   private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale::c());
-        finestra_ = new FinestraDiProva;
-        finestra_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(finestra_));
-        for (std::size_t i = 0; i < caselle_.size(); ++i) {
-            caselle_[i] = finestra_->findChild<QComboBox*>(NOMI_CASELLE[i]);
-            QVERIFY(caselle_[i] != nullptr);
-        }
+        finestra_ = ApriFinestra();
         QCOMPARE(finestra_->errori, QStringList());
+    }
+
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        ScriviCaselle({"24", "3", "2020", "12", "0"});
+        Clic(*finestra_, "Calcola");
+        QCOMPARE(finestra_->errori, QStringList());
+        finestra_->errori.clear();
         for (int p : {0, 1}) {
             pannelli_[static_cast<std::size_t>(p)] = Mostrato(p);
         }
     }
 
-    void cleanupTestCase() { delete finestra_; }
+    // Far dates typed into the boxes: every command stops at once with the out-of-range
+    // message, and the boxes and both panels stay as they were.
+    void FarDatesAreRefusedByEveryCommand_data() {
+        QTest::addColumn<QStringList>("testi");
+        QTest::addColumn<QString>("bottone");
+        const QStringList casi[] = {{"1", "1", "1e6", "12", "0"},
+                                    {"1", "1", "-1e6", "12", "0"},
+                                    {"1", "1", "1e9", "12", "0"},
+                                    {"1", "1", "1e308", "12", "0"},
+                                    {"1", "1", QString(400, QChar('9')), "12", "0"},
+                                    {"1", "1", "2020", "1e300", "0"}};
+        for (const QStringList& testi : casi) {
+            for (const char* bottone : {"Calcola", "Command5", "Command2", "Cong2"}) {
+                QTest::addRow("%s %s %s", testi[2].left(12).toUtf8().constData(),
+                              qPrintable(testi[3]), bottone)
+                    << testi << QString(bottone);
+            }
+        }
+    }
+
+    void FarDatesAreRefusedByEveryCommand() {
+        QFETCH(QStringList, testi);
+        QFETCH(QString, bottone);
+        ImpostaData(*finestra_, testi);
+        Clic(*finestra_, bottone);
+        QCOMPARE(finestra_->errori, QStringList{astro::MESSAGGIO_FUORI_INTERVALLO});
+        QCOMPARE(Data(*finestra_), testi);
+        QCOMPARE(Mostrato(0), pannelli_[0]);
+        QCOMPARE(Mostrato(1), pannelli_[1]);
+    }
+
+    // "inf" and "nan" follow the readings: Calcola reads them leniently, as 0; a step
+    // reads its box strictly and refuses them with the error box, changing nothing.
+    void InfAndNanFollowTheReadings_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("inf") << "inf";
+        QTest::newRow("nan") << "nan";
+        QTest::newRow("-inf") << "-inf";
+    }
+
+    void InfAndNanFollowTheReadings() {
+        QFETCH(QString, testo);
+        const QStringList testi{"24", "3", "2020", "12", testo};
+        ImpostaData(*finestra_, testi);
+        Clic(*finestra_, "Calcola");
+        QCOMPARE(finestra_->errori, QStringList());
+        QCOMPARE(Data(*finestra_), testi);
+        QCOMPARE(Mostrato(0), pannelli_[0]); // minute 0: the figures of 24/3/2020 12:00
+
+        Clic(*finestra_, "Command4");
+        QCOMPARE(finestra_->errori.size(), 1);
+        QVERIFY(finestra_->errori[0].contains("Minuti") && finestra_->errori[0].contains(testo));
+        QCOMPARE(Data(*finestra_), testi);
+        QCOMPARE(Mostrato(0), pannelli_[0]);
+        QCOMPARE(Mostrato(1), pannelli_[1]);
+    }
 
     void RandomTextsAndCommandsLeaveAConsistentWindow() {
         const unsigned seme = qEnvironmentVariableIsSet("PIANETI_SEME")
@@ -334,12 +376,14 @@ class TestFinestraCasuale : public QObject {
                                          : QLocale::c());
             const std::string sep = italiano ? "," : ".";
 
-            for (std::size_t i = 0; i < caselle_.size(); ++i) {
+            QStringList digitati = Data(*finestra_);
+            for (int i = 0; i < digitati.size(); ++i) {
                 // Sometimes the box keeps what the last command wrote.
                 if (testi.Intero(0, 4) > 0) {
-                    caselle_[i]->setEditText(testi.Casella(static_cast<int>(i)));
+                    digitati[i] = testi.Casella(i);
                 }
             }
+            ImpostaData(*finestra_, digitati);
             // Searches are the slow commands: one round in ten.
             const bool cerca = testi.Intero(0, 9) == 0;
             const Comando& c = cerca ? COMANDI[testi.Intero(8, 11)] : COMANDI[testi.Intero(0, 7)];
@@ -347,9 +391,7 @@ class TestFinestraCasuale : public QObject {
             const astro::DataOra scritti = Caselle();
             const auto prima = pannelli_;
             finestra_->errori.clear();
-            auto* bottone = finestra_->findChild<QPushButton*>(c.bottone);
-            QVERIFY(bottone != nullptr);
-            QTest::mouseClick(bottone, Qt::LeftButton);
+            Clic(*finestra_, c.bottone);
 
             VerificaGiro(giro, c, scritti, prima, sep);
             if (QTest::currentTestFailed()) {
