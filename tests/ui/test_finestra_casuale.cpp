@@ -293,10 +293,10 @@ class TestFinestraCasuale : public QObject {
 
     void init() {
         QLocale::setDefault(QLocale::c());
+        finestra_->errori.clear();
         ScriviCaselle({"24", "3", "2020", "12", "0"});
         Clic(*finestra_, "Calcola");
         QCOMPARE(finestra_->errori, QStringList());
-        finestra_->errori.clear();
         for (int p : {0, 1}) {
             pannelli_[static_cast<std::size_t>(p)] = Mostrato(p);
         }
