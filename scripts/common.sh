@@ -10,6 +10,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libbenchmark-dev
+    qt6-svg-dev desktop-file-utils appstream dpkg-dev file
 )
 
 install_missing() {

@@ -1,0 +1,35 @@
+# The files a full installation holds, relative to the installation prefix; shared by the
+# installation test and the package test.
+set(ID_APPLICAZIONE io.github.pianetiinterni.PianetiInterni)
+set(LATI_ICONA 16 32 48 64 128 256)
+set(FILE_ATTESI
+    bin/pianeti-interni
+    bin/effemeridi
+    share/applications/${ID_APPLICAZIONE}.desktop
+    share/metainfo/${ID_APPLICAZIONE}.metainfo.xml
+    share/icons/hicolor/scalable/apps/${ID_APPLICAZIONE}.svg)
+foreach(lato IN LISTS LATI_ICONA)
+    list(APPEND FILE_ATTESI share/icons/hicolor/${lato}x${lato}/apps/${ID_APPLICAZIONE}.png)
+endforeach()
+list(SORT FILE_ATTESI)
+
+# Given: a description and the sorted list of files found. Stops the test with both lists
+# when the files found are not exactly the expected ones.
+function(confronta_file dove trovati)
+    if(NOT trovati STREQUAL FILE_ATTESI)
+        list(JOIN trovati "\n  " t)
+        list(JOIN FILE_ATTESI "\n  " a)
+        message(FATAL_ERROR "${dove}: file trovati\n  ${t}\nfile attesi\n  ${a}")
+    endif()
+endfunction()
+
+# Given: a command and a description. Runs it and stops the test with its output when it
+# fails; sets `uscita` in the caller to its standard output.
+function(esegui_o_ferma dove)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE esito OUTPUT_VARIABLE testo
+                    ERROR_VARIABLE errori)
+    if(NOT esito EQUAL 0)
+        message(FATAL_ERROR "${dove} (esito ${esito}):\n${testo}${errori}")
+    endif()
+    set(uscita "${testo}" PARENT_SCOPE)
+endfunction()
