@@ -37,6 +37,10 @@ Uscita:
                        decimale della lingua dell'utente; csv o json: punto
                        decimale, valori non arrotondati accanto ai testi dei
                        pannelli
+      --png=FILE       con gli otto testi, scrive in FILE i due riquadri della
+                       finestra in un'immagine PNG, Mercurio a sinistra e Venere
+                       a destra, disegnati dal codice della finestra (non serve
+                       uno schermo)
   -h, --help           mostra questo aiuto ed esce
   -V, --version        mostra la versione ed esce
 
@@ -51,9 +55,10 @@ Esempi:
   effemeridi --righe 31 --passo giorno 15 12 2024 18 0
   effemeridi --cerca massima-elongazione --pianeta venere 1 1 2020 12 0
   effemeridi --formato json --righe 24 --passo ora 3 6 2020 0 0
+  effemeridi --png dischi.png 3 6 2020 12 0
 
-Stato di uscita: 0 riuscito, 1 data fuori dall'intervallo di calcolo,
-2 errore d'uso.
+Stato di uscita: 0 riuscito, 1 data fuori dall'intervallo di calcolo (o
+immagine non scritta), 2 errore d'uso.
 )";
 }
 

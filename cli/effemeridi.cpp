@@ -10,6 +10,8 @@
 #include "cli/formato_testo.h"
 #include "cli/opzioni.h"
 
+#include <sstream>
+
 namespace cli {
 
 namespace {
@@ -58,8 +60,11 @@ void Ricerca(const Richiesta& r, std::ostream& out, std::string_view separatore)
 } // namespace
 
 int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
-               std::string_view separatore) {
-    const auto esito = LeggiOpzioni(argomenti);
+               std::string_view separatore, const ScriviFigure& figure) {
+    auto esito = LeggiOpzioni(argomenti);
+    if (esito.richiesta && esito.richiesta->png && !figure) {
+        esito = {std::nullopt, "--png non è disponibile qui"};
+    }
     if (!esito.richiesta) {
         err << "effemeridi: " << esito.errore << '\n' << SUGGERIMENTO_AIUTO << '\n';
         return ESITO_ERRORE_USO;
@@ -74,9 +79,16 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
         case Modo::Versione:
             out << TestoVersione() << '\n';
             break;
-        case Modo::Pannelli:
-            Pannelli(r.inizio, out, separatore);
+        case Modo::Pannelli: {
+            std::ostringstream testi;
+            Pannelli(r.inizio, testi, separatore);
+            if (r.png && !figure(r.inizio, *r.png)) {
+                err << "effemeridi: impossibile scrivere l'immagine '" << *r.png << "'\n";
+                return ESITO_ERRORE_CALCOLO;
+            }
+            out << testi.str();
             break;
+        }
         case Modo::Tabella:
             Tabella(r, out, separatore);
             break;

@@ -1,5 +1,7 @@
-// effemeridi: start-up. The decimal separator follows the user's regional format.
+// effemeridi: start-up. The decimal separator follows the user's regional format; --png
+// draws with the window's own code.
 #include "cli/effemeridi.h"
+#include "cli/figure.h"
 
 #include <QLocale>
 
@@ -8,5 +10,5 @@
 int main(int argc, char* argv[]) {
     const std::vector<std::string> argomenti(argv + 1, argv + argc);
     const std::string separatore = QLocale::system().decimalPoint().toStdString();
-    return cli::Effemeridi(argomenti, std::cout, std::cerr, separatore);
+    return cli::Effemeridi(argomenti, std::cout, std::cerr, separatore, cli::FigurePng);
 }

@@ -95,6 +95,7 @@ struct Opzioni {
     std::optional<ricerca::Evento> evento;
     std::optional<Pianeta> pianeta;
     std::optional<Formato> formato;
+    std::optional<std::string> png;
     std::vector<std::string> testi;
 };
 
@@ -108,14 +109,19 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
         o.evento = Scegli(EVENTI, nome, valore);
     } else if (nome == "--pianeta") {
         o.pianeta = Scegli(NOMI_PIANETI, nome, valore);
-    } else {
+    } else if (nome == "--formato") {
         o.formato = Scegli(FORMATI, nome, valore);
+    } else {
+        if (valore.empty()) {
+            throw ErroreUso{"--png vuole il nome di un file"};
+        }
+        o.png = valore;
     }
 }
 
 Opzioni Leggi(const std::vector<std::string>& argomenti) {
-    static const std::array<std::string, 5> CON_VALORE{"--righe", "--passo", "--cerca", "--pianeta",
-                                                       "--formato"};
+    static const std::array<std::string, 6> CON_VALORE{"--righe",   "--passo",   "--cerca",
+                                                       "--pianeta", "--formato", "--png"};
     Opzioni o;
     bool soloTesti = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -154,6 +160,11 @@ Richiesta Componi(const Opzioni& o) {
                         std::to_string(o.testi.size()) + " dati"};
     }
     r.inizio = {o.testi[0], o.testi[1], o.testi[2], o.testi[3], o.testi[4]};
+    if (o.png && (o.evento || o.righe || o.passo || o.formato)) {
+        throw ErroreUso{"--png vale solo per gli otto testi, senza --righe, --passo, --cerca "
+                        "o --formato"};
+    }
+    r.png = o.png;
     if (o.evento) {
         if (o.passo) {
             throw ErroreUso{"--passo vale per la tabella, non con --cerca"};

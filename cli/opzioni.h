@@ -35,6 +35,7 @@ struct Richiesta {
     ricerca::Evento evento = ricerca::Evento::MassimaElongazione;
     std::vector<Pianeta> pianeti{PIANETI.begin(), PIANETI.end()}; // searched, in order
     Formato formato = Formato::Testo;
+    std::optional<std::string> png; // with the panel texts: the picture boxes into this file
 };
 
 // Either a request or the reason, in Italian, why the arguments make none.
