@@ -4,18 +4,8 @@
 #include <QPainter>
 
 #include <cmath>
-#include <numbers>
 
 namespace ui {
-
-namespace {
-
-// Radians to the sixteenths of a degree of QPainter's arcs.
-int Sedicesimi(double radianti) {
-    return static_cast<int>(std::lround(radianti * 180.0 / std::numbers::pi * 16.0));
-}
-
-} // namespace
 
 SuperficieDisegno::SuperficieDisegno(QSize pixel, QColor sfondo, QColor primoPiano)
     : immagine_(pixel, QImage::Format_RGB32), sfondo_(sfondo), primoPiano_(primoPiano),
@@ -59,24 +49,12 @@ void SuperficieDisegno::Cerchio(float x, float y, float raggio, QColor colore,
     const double verticale = aspetto >= 1.0F ? raggio : raggio * aspetto;
     const double orizzontale = aspetto >= 1.0F ? raggio / aspetto : raggio;
     const QPointF centro = InPixel({x, y});
-    const double rx = orizzontale * std::abs(ScalaX());
-    const double ry = verticale * std::abs(ScalaY());
-    const QRectF riquadro(centro.x() - rx, centro.y() - ry, 2 * rx, 2 * ry);
-
-    QPainter p(&immagine_);
-    QPen penna(colore, larghezza_);
-    penna.setCosmetic(true);
-    p.setPen(penna);
-    if (settore) {
-        double ampiezza = settore->fine - settore->inizio;
-        if (ampiezza <= 0) {
-            ampiezza += 2 * std::numbers::pi;
-        }
-        p.drawArc(riquadro, Sedicesimi(settore->inizio), Sedicesimi(ampiezza));
-    } else {
-        p.setBrush(riempimento_);
-        p.drawEllipse(riquadro);
+    const Ellisse e{centro.x(), centro.y(), orizzontale * std::abs(ScalaX()),
+                    verticale * std::abs(ScalaY())};
+    if (!settore) {
+        RiempiEllisse(immagine_, e, riempimento_.rgb());
     }
+    TracciaEllisse(immagine_, e, settore, larghezza_, colore.rgb());
     posizione_ = {x, y};
 }
 
@@ -85,8 +63,7 @@ void SuperficieDisegno::Punto(float x, float y, std::optional<QColor> colore) {
     const int lato = larghezza_;
     const int sinistra = static_cast<int>(std::floor(centro.x() - (lato - 1) / 2.0));
     const int alto = static_cast<int>(std::floor(centro.y() - (lato - 1) / 2.0));
-    QPainter p(&immagine_);
-    p.fillRect(QRect(sinistra, alto, lato, lato), colore.value_or(primoPiano_));
+    RiempiRettangolo(immagine_, sinistra, alto, lato, lato, colore.value_or(primoPiano_).rgb());
     posizione_ = {x, y};
 }
 

@@ -3,6 +3,8 @@
 // (circles, half-ellipse arcs, points and printed text).
 #pragma once
 
+#include "ui/rasterellisse.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -12,13 +14,6 @@
 #include <optional>
 
 namespace ui {
-
-// The angles of an arc, radians: 0 points to 3 o'clock, pi/2 to 12 o'clock; the arc runs
-// anticlockwise on the screen from inizio to fine.
-struct Settore {
-    float inizio;
-    float fine;
-};
 
 class SuperficieDisegno {
   public:

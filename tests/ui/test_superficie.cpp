@@ -71,6 +71,10 @@ class ProvaSuperficie : public QObject {
     void cerchioInteroRiempitoEContornato();
     void arcoSuUnaMetaNonRiempito_data();
     void arcoSuUnaMetaNonRiempito();
+    void arcoConAngoliQualsiasi_data();
+    void arcoConAngoliQualsiasi();
+    void contornoSenzaBuchi_data();
+    void contornoSenzaBuchi();
     void aspettoSceglieIlSemiasse_data();
     void aspettoSceglieIlSemiasse();
     void scalaDellUtente();
@@ -124,6 +128,72 @@ void ProvaSuperficie::arcoSuUnaMetaNonRiempito() {
     QCOMPARE(ContaRiga(s, 100, VERDE), 0);
     QCOMPARE(ContaRiga(s, 100, GIALLO), 1);
     QCOMPARE(s.Posizione(), QPointF(100, 100));
+}
+
+void ProvaSuperficie::arcoConAngoliQualsiasi_data() {
+    QTest::addColumn<float>("inizio");
+    QTest::addColumn<float>("fine");
+    QTest::addColumn<QString>("ore"); // which of 3, 12, 9 and 6 o'clock the arc reaches
+    QTest::newRow("un quarto, dalle 3 alle 12") << 0.0F << PI / 2 << "3 12";
+    QTest::newRow("tre quarti, dalle 3 alle 6") << 0.0F << 3 * PI / 2 << "3 12 9 6";
+    QTest::newRow("un quarto, dalle 6 alle 3") << 3 * PI / 2 << 2 * PI << "6 3";
+    QTest::newRow("dalle 9 alle 12, attraverso le 3") << PI << PI / 2 << "9 6 3 12";
+}
+
+void ProvaSuperficie::arcoConAngoliQualsiasi() {
+    QFETCH(float, inizio);
+    QFETCH(float, fine);
+    QFETCH(QString, ore);
+    SuperficieDisegno s({200, 200}, BLU, GIALLO);
+    s.Cerchio(100, 100, 40, GIALLO, Settore{inizio, fine});
+    const QStringList attese = ore.split(' ');
+    QCOMPARE(Pixel(s, 140, 100) == GIALLO, attese.contains("3"));
+    QCOMPARE(Pixel(s, 100, 60) == GIALLO, attese.contains("12"));
+    QCOMPARE(Pixel(s, 60, 100) == GIALLO, attese.contains("9"));
+    QCOMPARE(Pixel(s, 100, 140) == GIALLO, attese.contains("6"));
+}
+
+void ProvaSuperficie::contornoSenzaBuchi_data() {
+    QTest::addColumn<float>("raggio");
+    QTest::addColumn<float>("aspetto");
+    QTest::newRow("cerchio piccolo") << 3.0F << 1.0F;
+    QTest::newRow("cerchio grande") << 90.0F << 1.0F;
+    QTest::newRow("ellisse stretta") << 60.0F << 25.0F;
+    QTest::newRow("ellisse schiacciata") << 90.0F << 0.1F;
+}
+
+void ProvaSuperficie::contornoSenzaBuchi() {
+    QFETCH(float, raggio);
+    QFETCH(float, aspetto);
+    SuperficieDisegno s({200, 200}, BLU, GIALLO);
+    s.Cerchio(100, 100, raggio, GIALLO, DESTRA, aspetto);
+    // Every lit pixel touches another one (eight neighbours), and the line runs from 12
+    // to 6 o'clock without a row left out.
+    int alto = 200;
+    int basso = -1;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if (Pixel(s, x, y) != GIALLO) {
+                continue;
+            }
+            alto = std::min(alto, y);
+            basso = std::max(basso, y);
+            int vicini = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int vx = x + dx, vy = y + dy;
+                    vicini += (dx || dy) && vx >= 0 && vy >= 0 && vx < 200 && vy < 200 &&
+                                      Pixel(s, vx, vy) == GIALLO
+                                  ? 1
+                                  : 0;
+                }
+            }
+            QVERIFY(vicini >= 1);
+        }
+    }
+    for (int y = alto; y <= basso; ++y) {
+        QVERIFY2(ContaRiga(s, y, GIALLO) > 0, qPrintable(QString::number(y)));
+    }
 }
 
 void ProvaSuperficie::aspettoSceglieIlSemiasse_data() {

@@ -1,0 +1,87 @@
+// The longest real search through the window, offscreen, drawing and repaints included:
+// Venus's next greatest elongation from the day after the western one of 13 August 2020,
+// 441 days to the eastern one of 29 October 2021. Also one day of it alone: the planet
+// computed, its panel written and drawn, and the eight repaints.
+#include "ui/applicazione.h"
+#include "ui/disegnopianeta.h"
+#include "ui/form1.h"
+#include "ui/superficiedisegno.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void ImpostaData(QWidget& f, const QStringList& testi) {
+    const char* nomi[] = {"Giorno", "Mese", "Anno", "Ore", "Minuti"};
+    for (int i = 0; i < 5; ++i) {
+        f.findChild<QComboBox*>(nomi[i])->setEditText(testi[i]);
+    }
+}
+
+QString Giorno(QWidget& f) {
+    const char* nomi[] = {"Giorno", "Mese", "Anno"};
+    QStringList t;
+    for (const char* n : nomi) {
+        t << f.findChild<QComboBox*>(n)->currentText();
+    }
+    return t.join('/');
+}
+
+void BM_RicercaPiuLunga(benchmark::State& state) {
+    ui::Form1 finestra;
+    finestra.show();
+    QApplication::processEvents();
+    auto* bottone = finestra.findChild<QPushButton*>("MaxElong2");
+    for (auto _ : state) {
+        state.PauseTiming();
+        ImpostaData(finestra, {"14", "8", "2020", "12", "0"});
+        state.ResumeTiming();
+        bottone->click();
+    }
+    if (Giorno(finestra) != "29/10/2021") {
+        state.SkipWithError(qPrintable("giorno trovato " + Giorno(finestra)));
+    }
+    state.counters["giorni"] = 441;
+}
+BENCHMARK(BM_RicercaPiuLunga)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The drawing of one day alone, the costliest figure: Venus's crescent near inferior
+// conjunction, 101 arcs of radius 57.
+void BM_DisegnoFalce(benchmark::State& state) {
+    ui::SuperficieDisegno s({200, 200}, QColor(0, 0, 255), QColor(255, 255, 0));
+    const ui::DatiDisegno dati{"0.045", "Sera", 57.3, 0.045, 8.1, {"1", "6", "2020", "12", "0"}};
+    for (auto _ : state) {
+        ui::DisegnaPianeta(s, ui::Pianeta::Venere, dati, ".");
+        benchmark::DoNotOptimize(s.Immagine().constBits());
+    }
+}
+BENCHMARK(BM_DisegnoFalce)->Unit(benchmark::kMicrosecond);
+
+// A gibbous figure: 2 N arcs two pixels wide.
+void BM_DisegnoGibbosa(benchmark::State& state) {
+    ui::SuperficieDisegno s({200, 200}, QColor(0, 0, 255), QColor(255, 255, 0));
+    const ui::DatiDisegno dati{"0.6", "Sera", 24.5, 0.6, 45, {"1", "6", "2020", "12", "0"}};
+    for (auto _ : state) {
+        ui::DisegnaPianeta(s, ui::Pianeta::Venere, dati, ".");
+        benchmark::DoNotOptimize(s.Immagine().constBits());
+    }
+}
+BENCHMARK(BM_DisegnoGibbosa)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication applicazione(argc, argv);
+    ui::PreparaApplicazione(applicazione);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
