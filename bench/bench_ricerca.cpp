@@ -1,7 +1,6 @@
 // The longest real search through the window, offscreen, drawing and repaints included:
 // Venus's next greatest elongation from the day after the western one of 13 August 2020,
-// 441 days to the eastern one of 29 October 2021. Also one day of it alone: the planet
-// computed, its panel written and drawn, and the eight repaints.
+// 441 days to the eastern one of 29 October 2021. Also the drawing of one day alone.
 #include "ui/applicazione.h"
 #include "ui/disegnopianeta.h"
 #include "ui/form1.h"
@@ -49,28 +48,22 @@ void BM_RicercaPiuLunga(benchmark::State& state) {
 }
 BENCHMARK(BM_RicercaPiuLunga)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The drawing of one day alone, the costliest figure: Venus's crescent near inferior
-// conjunction, 101 arcs of radius 57.
-void BM_DisegnoFalce(benchmark::State& state) {
+// The drawing of one day alone, for Venus.
+void BM_Disegno(benchmark::State& state, const ui::DatiDisegno& dati) {
     ui::SuperficieDisegno s({200, 200}, QColor(0, 0, 255), QColor(255, 255, 0));
-    const ui::DatiDisegno dati{"0.045", "Sera", 57.3, 0.045, 8.1, {"1", "6", "2020", "12", "0"}};
     for (auto _ : state) {
         ui::DisegnaPianeta(s, ui::Pianeta::Venere, dati, ".");
         benchmark::DoNotOptimize(s.Immagine().constBits());
     }
 }
-BENCHMARK(BM_DisegnoFalce)->Unit(benchmark::kMicrosecond);
-
-// A gibbous figure: 2 N arcs two pixels wide.
-void BM_DisegnoGibbosa(benchmark::State& state) {
-    ui::SuperficieDisegno s({200, 200}, QColor(0, 0, 255), QColor(255, 255, 0));
-    const ui::DatiDisegno dati{"0.6", "Sera", 24.5, 0.6, 45, {"1", "6", "2020", "12", "0"}};
-    for (auto _ : state) {
-        ui::DisegnaPianeta(s, ui::Pianeta::Venere, dati, ".");
-        benchmark::DoNotOptimize(s.Immagine().constBits());
-    }
-}
-BENCHMARK(BM_DisegnoGibbosa)->Unit(benchmark::kMicrosecond);
+// The costliest figure: the crescent near inferior conjunction, 101 arcs of radius 57.
+BENCHMARK_CAPTURE(BM_Disegno, falce,
+                  ui::DatiDisegno{"0.045", "Sera", 57.3, 0.045, 8.1, {"1", "6", "2020", "12", "0"}})
+    ->Unit(benchmark::kMicrosecond);
+// A gibbous figure as in the long search: 2 N arcs two pixels wide.
+BENCHMARK_CAPTURE(BM_Disegno, gibbosa,
+                  ui::DatiDisegno{"0.6", "Sera", 24.5, 0.6, 45, {"1", "6", "2020", "12", "0"}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

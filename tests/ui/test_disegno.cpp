@@ -1,6 +1,7 @@
 // The planet disc drawn from a panel's values, checked by pixels: the gibbous and the
 // crescent figure on the side of the word, the snapping near half phase, the Sun and the
 // black planet near inferior conjunction, the caption.
+#include "pixel_prova.h"
 #include "ui/disegnopianeta.h"
 #include "ui/superficiedisegno.h"
 
@@ -26,33 +27,9 @@ QImage Disegna(Pianeta pianeta, const DatiDisegno& dati, std::string_view separa
     return s.Immagine();
 }
 
-int ContaRiga(const QImage& img, int y, QColor colore) {
-    int n = 0;
-    for (int x = 0; x < img.width(); ++x) {
-        n += img.pixelColor(x, y) == colore ? 1 : 0;
-    }
-    return n;
-}
-
-int ContaTutti(const QImage& img, QColor colore) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y) {
-        n += ContaRiga(img, y, colore);
-    }
-    return n;
-}
-
 // The yellow run through the middle row: the lit part on the planet's equator.
 std::pair<int, int> Illuminato(const QImage& img) {
-    int primo = -1;
-    int ultimo = -1;
-    for (int x = 0; x < img.width(); ++x) {
-        if (img.pixelColor(x, 100) == GIALLO) {
-            primo = primo < 0 ? x : primo;
-            ultimo = x;
-        }
-    }
-    return {primo, ultimo};
+    return Estremi(img, 100, GIALLO);
 }
 
 } // namespace

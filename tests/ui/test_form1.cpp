@@ -2,6 +2,7 @@
 // order, the commands Calcola, Oggi and Chiudi, the six steps with their carries, and the
 // errors that stop a command without changing the window.
 #include "finestra_prova.h"
+#include "pixel_prova.h"
 #include "ui/applicazione.h"
 #include "ui/icona.h"
 #include "ui/linea.h"
@@ -98,13 +99,7 @@ void ProvaForm1::avvioConLaDataDiOggi() {
         }
         // Both discs drawn: yellow on the blue sky.
         const QImage img = Figura(*f, n);
-        int gialli = 0;
-        for (int y = 0; y < img.height(); ++y) {
-            for (int x = 0; x < img.width(); ++x) {
-                gialli += img.pixelColor(x, y) == QColor(255, 255, 0) ? 1 : 0;
-            }
-        }
-        QVERIFY(gialli > 20);
+        QVERIFY(ContaTutti(img, QColor(255, 255, 0)) > 20);
         QCOMPARE(img.pixelColor(199, 199), QColor(0, 0, 255));
     }
     QVERIFY(f->ElongMercurio() > 0);

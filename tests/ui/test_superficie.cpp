@@ -1,5 +1,6 @@
 // The picture box's drawing surface, pixel by pixel: scale, clear, circles and arcs with
 // their angles and aspect, draw width, points, printed text, and the persistent image.
+#include "pixel_prova.h"
 #include "ui/riquadroimmagine.h"
 #include "ui/superficiedisegno.h"
 
@@ -25,41 +26,10 @@ QColor Pixel(const SuperficieDisegno& s, int x, int y) {
     return s.Immagine().pixelColor(x, y);
 }
 
-// Pixels of the given colour in a row of the image.
-int ContaRiga(const SuperficieDisegno& s, int y, QColor colore) {
-    int n = 0;
-    for (int x = 0; x < s.Immagine().width(); ++x) {
-        n += Pixel(s, x, y) == colore ? 1 : 0;
-    }
-    return n;
-}
-
-// Pixels of the given colour in a column of the image.
-int ContaColonna(const SuperficieDisegno& s, int x, QColor colore) {
-    int n = 0;
-    for (int y = 0; y < s.Immagine().height(); ++y) {
-        n += Pixel(s, x, y) == colore ? 1 : 0;
-    }
-    return n;
-}
-
 // Pixels of a row that differ from the background: printed text is smoothed, so its
 // edges blend the foreground into the background.
 int ContaScritti(const SuperficieDisegno& s, int y) {
-    return s.Immagine().width() - ContaRiga(s, y, BLU);
-}
-
-// Leftmost and rightmost pixel of the colour in a row, -1 if none.
-std::pair<int, int> Estremi(const SuperficieDisegno& s, int y, QColor colore) {
-    int primo = -1;
-    int ultimo = -1;
-    for (int x = 0; x < s.Immagine().width(); ++x) {
-        if (Pixel(s, x, y) == colore) {
-            primo = primo < 0 ? x : primo;
-            ultimo = x;
-        }
-    }
-    return {primo, ultimo};
+    return s.Immagine().width() - ContaRiga(s.Immagine(), y, BLU);
 }
 
 } // namespace
@@ -90,8 +60,8 @@ void ProvaSuperficie::pulisciDipingeLoSfondoETornaAllOrigine() {
     QCOMPARE(s.Posizione(), QPointF(50, 50));
     s.Pulisci();
     QCOMPARE(s.Posizione(), QPointF(0, 0));
-    QCOMPARE(ContaRiga(s, 50, BLU), 200);
-    QCOMPARE(ContaColonna(s, 50, BLU), 200);
+    QCOMPARE(ContaRiga(s.Immagine(), 50, BLU), 200);
+    QCOMPARE(ContaColonna(s.Immagine(), 50, BLU), 200);
 }
 
 void ProvaSuperficie::cerchioInteroRiempitoEContornato() {
@@ -101,7 +71,7 @@ void ProvaSuperficie::cerchioInteroRiempitoEContornato() {
     QCOMPARE(Pixel(s, 100, 100), VERDE);
     QCOMPARE(Pixel(s, 130, 100), VERDE);
     // The outline lies on the circle, 40 pixels from the centre on every side.
-    QCOMPARE(Estremi(s, 100, ROSSO), std::make_pair(60, 140));
+    QCOMPARE(Estremi(s.Immagine(), 100, ROSSO), std::make_pair(60, 140));
     QCOMPARE(Pixel(s, 100, 60), ROSSO);
     QCOMPARE(Pixel(s, 100, 140), ROSSO);
     QCOMPARE(Pixel(s, 55, 100), BLU);
@@ -125,8 +95,8 @@ void ProvaSuperficie::arcoSuUnaMetaNonRiempito() {
     QCOMPARE(Pixel(s, 100, 60), GIALLO);
     QCOMPARE(Pixel(s, 100, 140), GIALLO);
     // An arc is never filled, and the current position moves to the centre.
-    QCOMPARE(ContaRiga(s, 100, VERDE), 0);
-    QCOMPARE(ContaRiga(s, 100, GIALLO), 1);
+    QCOMPARE(ContaRiga(s.Immagine(), 100, VERDE), 0);
+    QCOMPARE(ContaRiga(s.Immagine(), 100, GIALLO), 1);
     QCOMPARE(s.Posizione(), QPointF(100, 100));
 }
 
@@ -192,7 +162,7 @@ void ProvaSuperficie::contornoSenzaBuchi() {
         }
     }
     for (int y = alto; y <= basso; ++y) {
-        QVERIFY2(ContaRiga(s, y, GIALLO) > 0, qPrintable(QString::number(y)));
+        QVERIFY2(ContaRiga(s.Immagine(), y, GIALLO) > 0, qPrintable(QString::number(y)));
     }
 }
 
@@ -212,7 +182,7 @@ void ProvaSuperficie::aspettoSceglieIlSemiasse() {
     QFETCH(int, verticale);
     SuperficieDisegno s({200, 200}, BLU, GIALLO);
     s.Cerchio(100, 100, 40, GIALLO, DESTRA, aspetto);
-    QCOMPARE(Estremi(s, 100, GIALLO).second, 100 + orizzontale);
+    QCOMPARE(Estremi(s.Immagine(), 100, GIALLO).second, 100 + orizzontale);
     const auto [alto, basso] = [&] {
         int a = -1;
         int b = -1;
@@ -236,25 +206,25 @@ void ProvaSuperficie::scalaDellUtente() {
     SuperficieDisegno s({200, 200}, BLU, GIALLO);
     s.Scala(0, 0, 100, 100);
     s.Cerchio(50, 50, 10, ROSSO, DESTRA);
-    QCOMPARE(Estremi(s, 100, ROSSO), std::make_pair(120, 120));
+    QCOMPARE(Estremi(s.Immagine(), 100, ROSSO), std::make_pair(120, 120));
     // A shifted origin: (-50, -50) at the top-left puts (0, 0) in the middle.
     s.Pulisci();
     s.Scala(-50, -50, 50, 50);
     s.Punto(0, 0, ROSSO);
     QCOMPARE(Pixel(s, 100, 100), ROSSO);
-    QCOMPARE(ContaRiga(s, 100, ROSSO), 1);
+    QCOMPARE(ContaRiga(s.Immagine(), 100, ROSSO), 1);
 }
 
 void ProvaSuperficie::larghezzaDelTratto() {
     SuperficieDisegno s({200, 200}, BLU, GIALLO);
     s.Cerchio(100, 100, 40, GIALLO, SINISTRA);
-    const int sottile = ContaRiga(s, 100, GIALLO);
+    const int sottile = ContaRiga(s.Immagine(), 100, GIALLO);
     s.Pulisci();
     s.LarghezzaTratto(2);
     QCOMPARE(s.LarghezzaTratto(), 2);
     s.Cerchio(100, 100, 40, GIALLO, SINISTRA);
     QCOMPARE(sottile, 1);
-    QCOMPARE(ContaRiga(s, 100, GIALLO), 2);
+    QCOMPARE(ContaRiga(s.Immagine(), 100, GIALLO), 2);
 }
 
 void ProvaSuperficie::puntoGrandeQuantoIlTratto() {
@@ -262,8 +232,8 @@ void ProvaSuperficie::puntoGrandeQuantoIlTratto() {
     s.LarghezzaTratto(3);
     s.Punto(10, 20);
     QCOMPARE(s.Posizione(), QPointF(10, 20));
-    QCOMPARE(ContaRiga(s, 20, GIALLO), 3);
-    QCOMPARE(ContaColonna(s, 10, GIALLO), 3);
+    QCOMPARE(ContaRiga(s.Immagine(), 20, GIALLO), 3);
+    QCOMPARE(ContaColonna(s.Immagine(), 10, GIALLO), 3);
     QCOMPARE(Pixel(s, 9, 19), GIALLO);
     QCOMPARE(Pixel(s, 11, 21), GIALLO);
     s.Punto(50, 50, ROSSO);
