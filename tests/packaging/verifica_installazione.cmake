@@ -25,10 +25,12 @@ set(metainfo ${USR}/share/metainfo/${ID_APPLICAZIONE}.metainfo.xml)
 esegui_o_ferma("desktop-file-validate" desktop-file-validate ${desktop})
 esegui_o_ferma("appstreamcli validate" appstreamcli validate --no-net ${metainfo})
 
-# The menu entry starts the installed program with the installed icon, and the metainfo
+# The menu entry starts the installed program with the installed icon, and is matched to
+# its window by the executable's name (X11 WM_CLASS, Wayland app id); the metainfo
 # launches that entry.
 file(READ ${desktop} voce)
 foreach(riga "Exec=pianeti-interni" "Icon=${ID_APPLICAZIONE}" "Name=Pianeti Interni"
+        "StartupWMClass=pianeti-interni"
         "Categories=Education;Science;Astronomy;")
     string(FIND "${voce}" "\n${riga}\n" dove)
     if(dove EQUAL -1)
