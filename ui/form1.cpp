@@ -1,6 +1,5 @@
 #include "ui/form1.h"
 
-#include "astro/errore.h"
 #include "astro/procedura.h"
 #include "ui/controlli.h"
 #include "ui/linea.h"
