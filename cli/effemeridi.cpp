@@ -23,19 +23,32 @@ void Pannelli(const astro::DataOra& data, std::ostream& out, std::string_view se
                    astro::TestiDelPannello(astro::OsservaPianeta(astro::VENERE, JD), separatore));
 }
 
-void Tabella(const Richiesta& r, std::ostream& out, std::string_view separatore) {
-    const auto righe = cli::Tabella(r.inizio, r.passo, r.righe);
-    switch (r.formato) {
+// The writers of one kind of output, one per format.
+template <typename T> struct Scrittori {
+    void (*testo)(std::ostream&, const std::vector<T>&, std::string_view separatore);
+    void (*csv)(std::ostream&, const std::vector<T>&);
+    void (*json)(std::ostream&, const std::vector<T>&);
+};
+
+template <typename T>
+void Scrivi(Formato formato, const Scrittori<T>& scrittori, const std::vector<T>& elementi,
+            std::ostream& out, std::string_view separatore) {
+    switch (formato) {
     case Formato::Testo:
-        ScriviTabellaTesto(out, righe, separatore);
+        scrittori.testo(out, elementi, separatore);
         break;
     case Formato::Csv:
-        ScriviTabellaCsv(out, righe);
+        scrittori.csv(out, elementi);
         break;
     case Formato::Json:
-        ScriviTabellaJson(out, righe);
+        scrittori.json(out, elementi);
         break;
     }
+}
+
+void Tabella(const Richiesta& r, std::ostream& out, std::string_view separatore) {
+    Scrivi<RigaTabella>(r.formato, {ScriviTabellaTesto, ScriviTabellaCsv, ScriviTabellaJson},
+                        cli::Tabella(r.inizio, r.passo, r.righe), out, separatore);
 }
 
 void Ricerca(const Richiesta& r, std::ostream& out, std::string_view separatore) {
@@ -44,17 +57,8 @@ void Ricerca(const Richiesta& r, std::ostream& out, std::string_view separatore)
         const auto trovati = CercaEventi(pianeta, r.evento, r.inizio, r.righe);
         eventi.insert(eventi.end(), trovati.begin(), trovati.end());
     }
-    switch (r.formato) {
-    case Formato::Testo:
-        ScriviEventiTesto(out, eventi, separatore);
-        break;
-    case Formato::Csv:
-        ScriviEventiCsv(out, eventi);
-        break;
-    case Formato::Json:
-        ScriviEventiJson(out, eventi);
-        break;
-    }
+    Scrivi<EventoTrovato>(r.formato, {ScriviEventiTesto, ScriviEventiCsv, ScriviEventiJson}, eventi,
+                          out, separatore);
 }
 
 } // namespace
