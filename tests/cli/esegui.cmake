@@ -2,7 +2,10 @@
 # output and one in its standard error, and for CSV or JSON that the output reads back:
 # RIGHE rows or events, each with numbers where numbers belong.
 # cmake -DPROGRAMMA=... -DARGOMENTI=a|b|c -DESITO=0 [-DUSCITA=re] [-DERRORE=re]
-#       [-DFORMATO=csv|json -DRIGHE=n] -P esegui.cmake
+#       [-DFORMATO=csv|json -DRIGHE=n] [-DPNG=file] -P esegui.cmake
+if(PNG)
+    file(REMOVE "${PNG}")
+endif()
 string(REPLACE "|" ";" argomenti "${ARGOMENTI}")
 execute_process(COMMAND "${PROGRAMMA}" ${argomenti}
     RESULT_VARIABLE esito OUTPUT_VARIABLE uscita ERROR_VARIABLE errore)
@@ -82,4 +85,14 @@ elseif(FORMATO STREQUAL "csv")
             endif()
         endif()
     endforeach()
+endif()
+
+if(PNG)
+    if(NOT EXISTS "${PNG}")
+        message(FATAL_ERROR "no picture written to ${PNG}")
+    endif()
+    file(READ "${PNG}" firma LIMIT 8 HEX)
+    if(NOT firma STREQUAL "89504e470d0a1a0a")
+        message(FATAL_ERROR "${PNG} is not a PNG file: ${firma}")
+    endif()
 endif()
