@@ -5,3 +5,9 @@ install_missing "${PACKAGES[@]}"
 configure_and_build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+
+# Hardening: the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# valgrind on effemeridi and the window, and a few seconds of every fuzz target.
+"$ROOT/scripts/sanitizers.sh"
+"$ROOT/scripts/valgrind.sh"
+"$ROOT/scripts/fuzz.sh" 10
