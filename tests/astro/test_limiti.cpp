@@ -5,18 +5,18 @@
 #include "astro/errore.h"
 #include "astro/pannello.h"
 #include "astro/procedura.h"
+#include "tests/date_lontane.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
 using astro::DataOra;
 using astro::ErroreCalcolo;
-
-const std::string ANNO_DI_400_CIFRE(400, '9');
 
 // The planet procedure as the window and effemeridi run it: the entered moment, both
 // evaluations, the panel texts.
@@ -25,16 +25,7 @@ astro::TestiPannello Pannello(const astro::ElementiPianeta& pianeta, const DataO
                                    ".");
 }
 
-struct DataLontana {
-    const char* nome;
-    DataOra data;
-};
-
-void PrintTo(const DataLontana& d, std::ostream* os) {
-    *os << d.nome;
-}
-
-class DateLontane : public testing::TestWithParam<DataLontana> {};
+class DateLontane : public testing::TestWithParam<prove::DataLontana> {};
 
 TEST_P(DateLontane, BothPlanetsAreRefusedWithTheOutOfRangeError) {
     for (const auto* pianeta : {&astro::MERCURIO, &astro::VENERE}) {
@@ -42,15 +33,8 @@ TEST_P(DateLontane, BothPlanetsAreRefusedWithTheOutOfRangeError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limiti, DateLontane,
-    testing::Values(DataLontana{"anno_1e6", {"1", "1", "1e6", "12", "0"}},
-                    DataLontana{"anno_meno_1e6", {"1", "1", "-1e6", "12", "0"}},
-                    DataLontana{"anno_1e9", {"1", "1", "1e9", "12", "0"}},
-                    DataLontana{"anno_1e308", {"1", "1", "1e308", "12", "0"}},
-                    DataLontana{"anno_di_400_cifre", {"1", "1", ANNO_DI_400_CIFRE, "12", "0"}},
-                    DataLontana{"ora_1e300", {"1", "1", "2020", "1e300", "0"}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Limiti, DateLontane, testing::ValuesIn(prove::DateLontane()),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // Far enough out the drifting eccentricities put Venus farther from the Sun than the Earth:
 // an inner planet cannot stand 90 degrees from the Sun (the elongation came out -79.6).
@@ -60,16 +44,18 @@ TEST(VenereLimiti, RefusedWhenFartherFromTheSunThanTheEarth) {
 }
 
 TEST(GiornoSuccessivoLimiti, RefusesMomentsBeyondItsRange) {
-    const DataOra casi[] = {
-        {"1", "1", "1e9", "12", "0"},
-        {"1", "1", "1e308", "12", "0"},
-        {"1", "1", ANNO_DI_400_CIFRE, "12", "0"},
-        {"1", "1", "2020", "1e300", "0"},
+    std::vector<DataOra> casi{
         {"1", "1", "2020", "12", "-1e300"},
         // Parts beyond the range that cancel into a moment near 2000 BC: the day added
         // would be rounded away and the step would not move the date.
         {"1e17", "3", "-273790700699261.22", "12", "0"},
     };
+    for (const auto& lontana : prove::DateLontane()) {
+        // A million years away the step still holds whole minutes: tested below.
+        if (std::fabs(astro::LetturaTollerante(lontana.data.anno)) != 1e6) {
+            casi.push_back(lontana.data);
+        }
+    }
     for (const auto& c : casi) {
         EXPECT_THROW(astro::GiornoSuccessivo(c), ErroreCalcolo) << c.anno << " " << c.ore;
     }

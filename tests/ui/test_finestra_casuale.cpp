@@ -12,6 +12,7 @@
 #include "astro/pannello.h"
 #include "astro/procedura.h"
 #include "finestra_prova.h"
+#include "tests/date_lontane.h"
 
 #include <QDate>
 #include <QLocale>
@@ -307,17 +308,12 @@ class TestFinestraCasuale : public QObject {
     void FarDatesAreRefusedByEveryCommand_data() {
         QTest::addColumn<QStringList>("testi");
         QTest::addColumn<QString>("bottone");
-        const QStringList casi[] = {{"1", "1", "1e6", "12", "0"},
-                                    {"1", "1", "-1e6", "12", "0"},
-                                    {"1", "1", "1e9", "12", "0"},
-                                    {"1", "1", "1e308", "12", "0"},
-                                    {"1", "1", QString(400, QChar('9')), "12", "0"},
-                                    {"1", "1", "2020", "1e300", "0"}};
-        for (const QStringList& testi : casi) {
+        for (const auto& lontana : prove::DateLontane()) {
+            const astro::DataOra& d = lontana.data;
+            const QStringList testi{Testo(d.giorno), Testo(d.mese), Testo(d.anno), Testo(d.ore),
+                                    Testo(d.minuti)};
             for (const char* bottone : {"Calcola", "Command5", "Command2", "Cong2"}) {
-                QTest::addRow("%s %s %s", testi[2].left(12).toUtf8().constData(),
-                              qPrintable(testi[3]), bottone)
-                    << testi << QString(bottone);
+                QTest::addRow("%s %s", lontana.nome, bottone) << testi << QString(bottone);
             }
         }
     }
