@@ -7,7 +7,9 @@
 
 namespace astro {
 
-double Riduci360(double gradi) { return gradi - 360 * ParteIntera(gradi / 360); }
+double Riduci360(double gradi) {
+    return gradi - 360 * ParteIntera(gradi / 360);
+}
 
 double NelSemigiro(double angolo, double riferimento) {
     // Wherever the model holds, a handful of additions suffice; far outside it the

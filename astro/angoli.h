@@ -10,7 +10,9 @@ inline constexpr double MEZZO_PI = 3.141592654 / 2;
 inline constexpr double GIRO = 6.283185308;
 
 // Degrees to radians as the method writes it: x * pi / 180.
-constexpr double Radianti(double gradi) { return (gradi * PI) / 180; }
+constexpr double Radianti(double gradi) {
+    return (gradi * PI) / 180;
+}
 
 // A mean longitude or anomaly reduced into 0 <= x < 360 degrees.
 double Riduci360(double gradi);

@@ -19,7 +19,9 @@ double GiornoGiuliano(double D, double M, double Y) {
     return (((B + C) + E) + D) + 1720994.5;
 }
 
-double SecoliGiuliani(double giornoGiuliano) { return (giornoGiuliano - 2415020) / 36525; }
+double SecoliGiuliani(double giornoGiuliano) {
+    return (giornoGiuliano - 2415020) / 36525;
+}
 
 double IstanteImmesso(const DataOra& t) {
     const double D = LetturaTollerante(t.giorno);
@@ -38,10 +40,10 @@ constexpr double LIMITE_GIORNI = 1e9;
 
 // A Julian Day as a civil date and time of the proleptic Gregorian calendar.
 struct DataCivile {
-    double giorno;      // whole part of DD
+    double giorno; // whole part of DD
     double mese;
     double anno;
-    double ore;         // whole part of HH
+    double ore;          // whole part of HH
     double minutiGrezzi; // MM, 0 up to but excluding 60
 };
 
@@ -96,6 +98,12 @@ DataOra GiornoSuccessivo(double D, double M, double Y, double H, double Mi) {
 
 DataOra GiornoSuccessivo(const DataOra& t) {
     return GiornoSuccessivo(LetturaTollerante(t.giorno), LetturaTollerante(t.mese),
+                            LetturaTollerante(t.anno), LetturaTollerante(t.ore),
+                            LetturaTollerante(t.minuti));
+}
+
+DataOra SpostaDiGiorni(const DataOra& t, double giorni) {
+    return GiornoSuccessivo((LetturaTollerante(t.giorno) + giorni) - 1, LetturaTollerante(t.mese),
                             LetturaTollerante(t.anno), LetturaTollerante(t.ore),
                             LetturaTollerante(t.minuti));
 }

@@ -44,4 +44,9 @@ DataOra GiornoSuccessivo(double giorno, double mese, double anno, double ore, do
 // GiornoSuccessivo on the five texts, each read with the lenient reading.
 DataOra GiornoSuccessivo(const DataOra& testi);
 
+// The five texts (read leniently) moved by a whole number of days, as the window does it:
+// the day lowered by one, then GiornoSuccessivo. 0 days writes the moment back in normal
+// form; -1 is the day before. Throws as GiornoSuccessivo does.
+DataOra SpostaDiGiorni(const DataOra& testi, double giorni);
+
 } // namespace astro

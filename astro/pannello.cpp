@@ -13,7 +13,9 @@ std::string TestoNumero(double valore, int fattore, std::string_view separatore)
     return TestoSingolo(static_cast<float>(*n) / static_cast<float>(fattore), separatore);
 }
 
-std::string ParolaSeraMattina(const OsservazionePianeta& o) { return o.sera ? SERA : MATTINA; }
+std::string ParolaSeraMattina(const OsservazionePianeta& o) {
+    return o.sera ? SERA : MATTINA;
+}
 
 std::string ParolaVisibilita(const OsservazionePianeta& o) {
     if (o.primo.psi <= ELONGAZIONE_SUL_SOLE) {

@@ -1,8 +1,8 @@
-#include "ui/passo.h"
+#include "astro/passo.h"
 
 #include "astro/conversioni.h"
 
-namespace ui {
+namespace astro {
 
 namespace {
 
@@ -41,4 +41,4 @@ astro::DataOra Passo(const astro::DataOra& testi, const Modifica& modifica,
                                    valore(&DataOra::ore), valore(&DataOra::minuti));
 }
 
-} // namespace ui
+} // namespace astro

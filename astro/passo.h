@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace astro {
 
 // A box whose text the step had to read as a number and could not. The message, in
 // Italian, names the box and quotes its text.
@@ -36,4 +36,4 @@ struct Modifica {
 astro::DataOra Passo(const astro::DataOra& testi, const Modifica& modifica,
                      std::string_view separatore);
 
-} // namespace ui
+} // namespace astro

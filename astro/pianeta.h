@@ -12,15 +12,15 @@ struct Polinomio {
 
 // A planet's constant elements.
 struct ElementiPianeta {
-    Polinomio L;     // mean longitude, degrees
-    Polinomio M;     // mean anomaly, degrees
-    Polinomio i;     // inclination, degrees
-    Polinomio e;     // eccentricity
-    Polinomio nodo;  // longitude of the ascending node, degrees
-    double a;        // semi-major axis, AU
-    double D1;       // angular diameter at 1 AU, arc-seconds
-    double D1per2;   // 2 D1, held as a literal of its own
-    double D1per4;   // 4 D1, held as a literal of its own
+    Polinomio L;    // mean longitude, degrees
+    Polinomio M;    // mean anomaly, degrees
+    Polinomio i;    // inclination, degrees
+    Polinomio e;    // eccentricity
+    Polinomio nodo; // longitude of the ascending node, degrees
+    double a;       // semi-major axis, AU
+    double D1;      // angular diameter at 1 AU, arc-seconds
+    double D1per2;  // 2 D1, held as a literal of its own
+    double D1per4;  // 4 D1, held as a literal of its own
 };
 
 inline constexpr ElementiPianeta MERCURIO{
@@ -49,11 +49,11 @@ inline constexpr ElementiPianeta VENERE{
 
 // The result of one evaluation; nothing is rounded.
 struct CircostanzePianeta {
-    double r;      // distance from the Sun, AU
-    double delta;  // distance from the Earth, AU
-    double d;      // apparent angular diameter, arc-seconds
-    double k;      // phase: illuminated fraction of the disc, 0 to 1
-    double psi;    // elongation from the Sun, degrees, 0 <= psi < 90
+    double r;     // distance from the Sun, AU
+    double delta; // distance from the Earth, AU
+    double d;     // apparent angular diameter, arc-seconds
+    double k;     // phase: illuminated fraction of the disc, 0 to 1
+    double psi;   // elongation from the Sun, degrees, 0 <= psi < 90
 };
 
 // Elongation in degrees from its cosine c, as arctan(sqrt(1 - c^2) / c). A c rounded a hair

@@ -11,8 +11,8 @@ void TERRESTRE(double T, double& longitudine, double& distanza) {
     // Eccentricity of the Earth's orbit, the Sun's mean longitude and mean anomaly.
     const double e = (0.01675104 - 0.0000418 * T) - (0.000000126 * T) * T;
     const double L = Riduci360((279.69668 + 36000.76892 * T) + (0.0003025 * T) * T);
-    const double M = Riduci360(((358.47583 + 35999.04975 * T) - (0.00015 * T) * T) -
-                               ((0.0000033 * T) * T) * T);
+    const double M =
+        Riduci360(((358.47583 + 35999.04975 * T) - (0.00015 * T) * T) - ((0.0000033 * T) * T) * T);
     if (!(std::fabs(e) < 1) || !std::isfinite(L) || !std::isfinite(M)) {
         throw ErroreCalcolo();
     }

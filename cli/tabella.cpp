@@ -1,21 +1,11 @@
 #include "cli/tabella.h"
 
-#include "astro/conversioni.h"
+#include "astro/passo.h"
 #include "astro/pianeta.h"
 
 namespace cli {
 
 namespace {
-
-// The five texts moved by whole units and written back by GiornoSuccessivo, whose one
-// day is taken off the day beforehand, as the window's step buttons do.
-astro::DataOra Sposta(const astro::DataOra& d, double giorni, double ore, double minuti) {
-    using astro::LetturaTollerante;
-    const double giorno = (LetturaTollerante(d.giorno) + giorni) - 1;
-    return astro::GiornoSuccessivo(giorno, LetturaTollerante(d.mese), LetturaTollerante(d.anno),
-                                   LetturaTollerante(d.ore) + ore,
-                                   LetturaTollerante(d.minuti) + minuti);
-}
 
 RigaTabella Riga(const astro::DataOra& data) {
     const double JD = astro::IstanteImmesso(data);
@@ -26,17 +16,19 @@ RigaTabella Riga(const astro::DataOra& data) {
 } // namespace
 
 astro::DataOra Normalizza(const astro::DataOra& data) {
-    return Sposta(data, 0, 0, 0);
+    return astro::SpostaDiGiorni(data, 0);
 }
 
 astro::DataOra Avanza(const astro::DataOra& data, Passo passo) {
+    using astro::DataOra;
+    // The texts are whole numbers written by the step itself: the separator never matters.
     switch (passo) {
     case Passo::Giorno:
-        return Sposta(data, 1, 0, 0);
+        return astro::Passo(data, {&DataOra::giorno, "Giorno", +1}, ".");
     case Passo::Ora:
-        return Sposta(data, 0, 1, 0);
+        return astro::Passo(data, {&DataOra::ore, "Ore", +1}, ".");
     case Passo::Minuto:
-        return Sposta(data, 0, 0, 1);
+        return astro::Passo(data, {&DataOra::minuti, "Minuti", +1}, ".");
     }
     return data;
 }

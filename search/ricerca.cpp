@@ -1,7 +1,5 @@
 #include "search/ricerca.h"
 
-#include "astro/conversioni.h"
-
 #include <vector>
 
 namespace ricerca {
@@ -13,14 +11,6 @@ bool Estremo(Evento evento, double prima, double mezzo, double dopo) {
         return prima < mezzo && dopo < mezzo;
     }
     return prima > mezzo && dopo > mezzo;
-}
-
-// One day back from a moment written by the day step: lower the day by two, then step.
-astro::DataOra GiornoPrecedente(const astro::DataOra& d) {
-    using astro::LetturaTollerante;
-    return astro::GiornoSuccessivo(LetturaTollerante(d.giorno) - 2, LetturaTollerante(d.mese),
-                                   LetturaTollerante(d.anno), LetturaTollerante(d.ore),
-                                   LetturaTollerante(d.minuti));
 }
 
 } // namespace
@@ -39,7 +29,7 @@ EsitoRicerca CercaEvento(Evento evento, int ultimoIndice, const astro::DataOra& 
         ridisegna();
         elongazione[i] = psi;
         if (Estremo(evento, elongazione[i - 2], elongazione[i - 1], elongazione[i])) {
-            data = GiornoPrecedente(data);
+            data = astro::SpostaDiGiorni(data, -1); // the day of the middle entry
             calcola(data);
             return {true, data, i - 2};
         }

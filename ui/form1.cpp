@@ -311,8 +311,8 @@ void Form1::CalcolaEntrambi(const astro::DataOra& data) {
     Venere(venere, elongVenere_);
 }
 
-void Form1::Passo(const Modifica& modifica) {
-    Esegui([&] { CalcolaEntrambi(ui::Passo(Caselle(), modifica, Separatore())); });
+void Form1::Passo(const astro::Modifica& modifica) {
+    Esegui([&] { CalcolaEntrambi(astro::Passo(Caselle(), modifica, Separatore())); });
 }
 
 void Form1::Cerca(Pannello& p, ricerca::Evento evento) {

@@ -8,7 +8,7 @@
 #include "astro/pianeta.h"
 #include "search/ricerca.h"
 #include "ui/disegnopianeta.h"
-#include "ui/passo.h"
+#include "astro/passo.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -101,7 +101,7 @@ class Form1 : public QWidget {
     // Computes both planets, Mercury first, for the moment given; only if both succeed
     // writes the boxes that change and both panels.
     void CalcolaEntrambi(const astro::DataOra& data);
-    void Passo(const Modifica& modifica);
+    void Passo(const astro::Modifica& modifica);
     void Cerca(Pannello& pannello, ricerca::Evento evento);
     // The search's repaint at once: the picture box, the four text boxes, Giorno, Mese, Anno.
     void RidipingiGiorno(const Pannello& pannello);

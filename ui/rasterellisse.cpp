@@ -71,24 +71,32 @@ class Profilo {
 // between them without computing its angle.
 class Arco {
   public:
+    // The whole curve, when no angles are given.
+    Arco() = default;
+
     explicit Arco(const Settore& s)
         : ax_(std::cos(s.inizio)), ay_(std::sin(s.inizio)), bx_(std::cos(s.fine)),
           by_(std::sin(s.fine)) {
         double ampiezza = std::fmod(static_cast<double>(s.fine) - s.inizio, GIRO);
         ampiezza = ampiezza < 0 ? ampiezza + GIRO : ampiezza;
         oltreMezzoGiro_ = ampiezza == 0 || ampiezza > std::numbers::pi;
+        intero_ = false;
     }
 
     // Given: a direction (x, y), y upwards. Returns: whether it lies on the arc.
     bool Contiene(double x, double y) const {
+        if (intero_) {
+            return true;
+        }
         const bool dopoInizio = ax_ * y - ay_ * x >= -MARGINE_ANGOLO;
         const bool primaFine = x * by_ - y * bx_ >= -MARGINE_ANGOLO;
         return oltreMezzoGiro_ ? (dopoInizio || primaFine) : (dopoInizio && primaFine);
     }
 
   private:
-    double ax_, ay_, bx_, by_;
-    bool oltreMezzoGiro_;
+    double ax_ = 1, ay_ = 0, bx_ = 1, by_ = 0;
+    bool oltreMezzoGiro_ = true;
+    bool intero_ = true;
 };
 
 } // namespace
@@ -99,7 +107,7 @@ void TracciaEllisse(QImage& immagine, const Ellisse& e, std::optional<Settore> s
         return;
     }
     Pixel img(immagine);
-    const std::optional<Arco> arco = settore ? std::optional<Arco>(Arco(*settore)) : std::nullopt;
+    const Arco arco = settore ? Arco(*settore) : Arco();
     // The brush: a square of side larghezza around each pixel of the thin line.
     const int prima = -(larghezza / 2);
     const int dopo = (larghezza - 1) / 2;
@@ -124,7 +132,7 @@ void TracciaEllisse(QImage& immagine, const Ellisse& e, std::optional<Settore> s
         const double seno = profilo.Seno(y - e.cy);
         const double coseno = xMax / e.rx;
         for (int lato : {1, -1}) {
-            if (arco && !arco->Contiene(lato * coseno, seno)) {
+            if (!arco.Contiene(lato * coseno, seno)) {
                 continue;
             }
             const int da = lato > 0 ? Arrotonda(e.cx + xMin) : Arrotonda(e.cx - xMax);

@@ -125,21 +125,21 @@ TEST(GiornoSuccessivo, RepeatedStepsWalkForwardOneDayAtATimeInAnyEra) {
     }
 }
 
-TEST(GiornoSuccessivo, LoweringTheDayByTwoStepsOneDayBack) {
+TEST(SpostaDiGiorni, MovesByWholeDaysAndNormalises) {
     const struct {
         DataOra data;
-        const char* ieri;
+        double giorni;
+        const char* atteso;
     } casi[] = {
-        {{"1", "3", "2024", "12", "0"}, "29/2/2024 12:0"},
-        {{"1", "1", "2025", "8", "30"}, "31/12/2024 8:30"},
-        {{"15", "10", "1582", "12", "0"}, "14/10/1582 12:0"},
+        {{"1", "3", "2024", "12", "0"}, -1, "29/2/2024 12:0"},
+        {{"1", "1", "2025", "8", "30"}, -1, "31/12/2024 8:30"},
+        {{"15", "10", "1582", "12", "0"}, -1, "14/10/1582 12:0"},
+        {{"31", "2", "2024", "24", "75"}, 0, "3/3/2024 1:15"},
+        {{"09", "04", "2024", "7", "45"}, 0, "9/4/2024 7:45"},
+        {{"28", "2", "2023", "12", "0"}, 366, "29/2/2024 12:0"},
     };
     for (const auto& c : casi) {
-        const double giorno = std::stod(c.data.giorno);
-        const auto ieri = GiornoSuccessivo(giorno - 2, std::stod(c.data.mese),
-                                           std::stod(c.data.anno), std::stod(c.data.ore),
-                                           std::stod(c.data.minuti));
-        EXPECT_EQ(Mostra(ieri), c.ieri);
+        EXPECT_EQ(Mostra(astro::SpostaDiGiorni(c.data, c.giorni)), c.atteso) << Mostra(c.data);
     }
 }
 

@@ -1,0 +1,55 @@
+// The step buttons' arithmetic: one edit read strictly, carried by the one-day step.
+#include "astro/passo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using astro::DataOra;
+using astro::Modifica;
+
+const Modifica MENO_60{&DataOra::ore, "Ore", -1};
+const Modifica PIU_60{&DataOra::ore, "Ore", +1};
+const Modifica PIU_1{&DataOra::minuti, "Minuti", +1};
+const Modifica PIU_1G{&DataOra::giorno, "Giorno", +1};
+const Modifica MENO_1G{&DataOra::giorno, "Giorno", -1};
+
+std::string Mostra(const DataOra& d) {
+    return d.giorno + "/" + d.mese + "/" + d.anno + " " + d.ore + ":" + d.minuti;
+}
+
+TEST(Passo, MovesByTheEditAloneWithAllCarries) {
+    const struct {
+        DataOra prima;
+        Modifica modifica;
+        const char* separatore;
+        const char* dopo;
+    } casi[] = {
+        {{"15", "4", "2024", "0", "0"}, MENO_60, ".", "14/4/2024 23:0"},
+        {{"31", "12", "2024", "23", "30"}, PIU_60, ".", "1/1/2025 0:30"},
+        {{"31", "12", "2024", "23", "59"}, PIU_1, ".", "1/1/2025 0:0"},
+        {{"1", "3", "2024", "12", "0"}, MENO_1G, ".", "29/2/2024 12:0"},
+        {{"09", "04", "2024", "7", "45"}, PIU_1G, ".", "10/4/2024 7:45"},
+        // Fractions written with the regional comma are carried on, not cut.
+        {{"15", "4", "2024", "11,5", "0"}, PIU_60, ",", "15/4/2024 12:30"},
+        // Only the edited box and Giorno are read strictly.
+        {{"15", "4", "2024", "12h", "0"}, PIU_1, ".", "15/4/2024 12:1"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(Mostra(astro::Passo(c.prima, c.modifica, c.separatore)), c.dopo)
+            << Mostra(c.prima);
+    }
+}
+
+TEST(Passo, ATextThatIsNotANumberNamesItsBox) {
+    try {
+        astro::Passo({"15", "4", "2024", "12h", "0"}, PIU_60, ".");
+        FAIL() << "12h read as a number";
+    } catch (const astro::ErroreTesto& e) {
+        EXPECT_STREQ(e.what(), "Il testo di Ore, «12h», non è un numero.");
+    }
+    EXPECT_THROW(astro::Passo({"", "4", "2024", "12", "0"}, PIU_1, "."), astro::ErroreTesto);
+    EXPECT_THROW(astro::Passo({"15", "4", "2024", "11.5", "0"}, PIU_60, ","), astro::ErroreTesto);
+}
+
+} // namespace
