@@ -1,11 +1,14 @@
-// Fuzz target: GiornoSuccessivo on any five texts. Either the moment is refused as out of
-// range, or the five texts written are plain whole numbers forming a normalised date, and
-// read back they are one day after the moment read, to the whole minute.
+// Fuzz target: GiornoSuccessivo and the step buttons' Passo on any five texts. Either the
+// texts are refused, or the five texts written are plain whole numbers forming a normalised
+// date, and read back they are the moment read moved by one day (or the step's minute, hour
+// or day), to the whole minute.
 #include "astro/calendario.h"
 #include "astro/conversioni.h"
 #include "astro/errore.h"
+#include "astro/passo.h"
 #include "fuzz/testi_fuzz.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -44,30 +47,28 @@ double VerificaScritti(const astro::DataOra& scritti, const std::string& contest
     return std::round(minutiGiuliani);
 }
 
-} // namespace
+// The moment written, in whole minutes, against the moment read (minutes, not rounded)
+// moved by the given minutes: the 0.0001-day nudge of the day step and the rounding to the
+// whole minute keep it within half a minute, and it is exact when the moment read is a
+// whole minute (as every moment the program writes is).
+void VerificaSpostamento(double prima, double minuti, double dopo, const std::string& dettaglio) {
+    fuzz::Verifica(std::fabs(dopo - (prima + minuti + 0.144)) <= 0.51, "spostato al minuto",
+                   dettaglio);
+    if (std::fabs(prima - std::round(prima)) < 0.01) {
+        fuzz::Verifica(dopo == std::round(prima) + minuti, "spostato esattamente", dettaglio);
+    }
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
-    const astro::DataOra immessi = fuzz::CinqueTesti(dati, n);
+void VerificaGiornoSuccessivo(const astro::DataOra& immessi, const std::string& contesto) {
     astro::DataOra scritti;
     try {
         scritti = astro::GiornoSuccessivo(immessi);
     } catch (const astro::ErroreCalcolo&) {
-        return 0;
+        return;
     }
-    const std::string contesto = fuzz::Descrivi(immessi);
     const double dopo = VerificaScritti(scritti, contesto);
-
-    // The moment read, plus one day and the 0.0001-day nudge, rounded to the whole minute:
-    // within half a minute, and exactly one day later when the moment read is a whole
-    // minute (as every moment the program writes is).
-    const double prima = astro::IstanteImmesso(immessi) * 1440;
-    const double atteso = prima + 1440 + 0.144;
-    fuzz::Verifica(std::fabs(dopo - atteso) <= 0.51, "un giorno dopo, al minuto",
-                   contesto + " -> " + fuzz::Descrivi(scritti));
-    if (std::fabs(prima - std::round(prima)) < 0.01) {
-        fuzz::Verifica(dopo == std::round(prima) + 1440, "esattamente un giorno dopo",
-                       contesto + " -> " + fuzz::Descrivi(scritti));
-    }
+    VerificaSpostamento(astro::IstanteImmesso(immessi) * 1440, 1440, dopo,
+                        contesto + " -> " + fuzz::Descrivi(scritti));
 
     // A written date steps on exactly one day at a time, as repeated "+1g" does.
     try {
@@ -77,5 +78,60 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     } catch (const astro::ErroreCalcolo&) {
         // The day after lies just beyond the range: refused, like any other moment there.
     }
+}
+
+struct Bottone {
+    astro::Modifica modifica;
+    double minuti; // the net change of the moment
+};
+
+const Bottone BOTTONI[] = {
+    {{&astro::DataOra::ore, "Ore", -1}, -60},
+    {{&astro::DataOra::ore, "Ore", +1}, 60},
+    {{&astro::DataOra::minuti, "Minuti", -1}, -1},
+    {{&astro::DataOra::minuti, "Minuti", +1}, 1},
+    {{&astro::DataOra::giorno, "Giorno", +1}, 1440},
+    {{&astro::DataOra::giorno, "Giorno", -1}, -1440},
+};
+
+// A step button on the texts: refused (a text that is no number where the step reads
+// strictly, or a moment out of range), or the moment read as the step reads it (the
+// edited box and Giorno strictly, in the separator) moved by the step.
+void VerificaPasso(const astro::DataOra& immessi, const Bottone& b, const std::string& sep,
+                   const std::string& contesto) {
+    astro::DataOra scritti;
+    try {
+        scritti = astro::Passo(immessi, b.modifica, sep);
+    } catch (const astro::ErroreTesto&) {
+        return;
+    } catch (const astro::ErroreCalcolo&) {
+        return;
+    }
+    const std::string dettaglio = contesto + " " + b.modifica.nome + " " +
+                                  std::to_string(b.modifica.delta) + " (" + sep + ") -> " +
+                                  fuzz::Descrivi(scritti);
+    const auto modificato = astro::LetturaStretta(immessi.*b.modifica.casella, sep);
+    const auto giorno = astro::LetturaStretta(immessi.giorno, sep);
+    fuzz::Verifica(modificato && giorno, "il passo legge strettamente", dettaglio);
+    // The values the step read, written so that the lenient reading gets them back exactly.
+    auto testo = [](double x) {
+        char buf[64];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, x).ptr);
+    };
+    astro::DataOra letti = immessi;
+    letti.*b.modifica.casella = testo(*modificato);
+    letti.giorno = testo(*giorno);
+    VerificaSpostamento(astro::IstanteImmesso(letti) * 1440, b.minuti,
+                        VerificaScritti(scritti, dettaglio), dettaglio);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+    const astro::DataOra immessi = fuzz::CinqueTesti(dati, n);
+    const std::string contesto = fuzz::Descrivi(immessi);
+    VerificaGiornoSuccessivo(immessi, contesto);
+    // One step button a run, in one of the two regional formats, by the input's length.
+    VerificaPasso(immessi, BOTTONI[n % 6], n % 12 < 6 ? "." : ",", contesto);
     return 0;
 }
