@@ -24,9 +24,9 @@ using Calcolo = std::function<double(const astro::DataOra&)>;
 using Ridisegno = std::function<void()>;
 
 struct EsitoRicerca {
-    bool trovato;          // false when no extremum lay within the table
-    astro::DataOra data;   // the day found, or the last day computed
-    int giorni;            // day steps from the start to that day
+    bool trovato;        // false when no extremum lay within the table
+    astro::DataOra data; // the day found, or the last day computed
+    int giorni;          // day steps from the start to that day
 };
 
 // CercaEvento

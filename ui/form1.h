@@ -5,10 +5,10 @@
 
 #include "astro/calendario.h"
 #include "astro/pannello.h"
+#include "astro/passo.h"
 #include "astro/pianeta.h"
 #include "search/ricerca.h"
 #include "ui/disegnopianeta.h"
-#include "astro/passo.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -145,10 +145,8 @@ TEST(SpostaDiGiorni, MovesByWholeDaysAndNormalises) {
 
 TEST(GiornoSuccessivo, RefusesMomentsOutsideTheRange) {
     const DataOra casi[] = {
-        {"1", "1", "1e9", "12", "0"},
-        {"1", "1", "-1e9", "12", "0"},
-        {"1", "1", "1e308", "12", "0"},
-        {"1", "1", std::string(400, '9'), "12", "0"},
+        {"1", "1", "1e9", "12", "0"},     {"1", "1", "-1e9", "12", "0"},
+        {"1", "1", "1e308", "12", "0"},   {"1", "1", std::string(400, '9'), "12", "0"},
         {"1", "1", "2024", "1e300", "0"},
     };
     for (const auto& c : casi) {

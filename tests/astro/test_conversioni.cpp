@@ -24,8 +24,8 @@ TEST(ArrotondaPari16, RoundsTiesToTheEvenNeighbour) {
     const struct {
         double x;
         int atteso;
-    } casi[] = {{2712.5, 2712}, {2713.5, 2714}, {62.5, 62}, {-0.5, 0}, {-1.5, -2},
-                {0.4999, 0},    {32767.4, 32767}, {-32768.0, -32768}};
+    } casi[] = {{2712.5, 2712}, {2713.5, 2714}, {62.5, 62},       {-0.5, 0},
+                {-1.5, -2},     {0.4999, 0},    {32767.4, 32767}, {-32768.0, -32768}};
     for (const auto& c : casi) {
         ASSERT_TRUE(ArrotondaPari16(c.x).has_value()) << c.x;
         EXPECT_EQ(*ArrotondaPari16(c.x), c.atteso) << c.x;
@@ -44,11 +44,11 @@ TEST(LetturaTollerante, ReadsTheLeadingNumberAndStopsAtTheFirstOtherCharacter) {
         const char* testo;
         double atteso;
     } casi[] = {
-        {"12", 12},      {"04", 4},       {" 7", 7},         {"\t7", 7},      {"12.5", 12.5},
-        {"12,5", 12},    {"12h", 12},     {"-3", -3},        {"+3", 3},       {".5", 0.5},
-        {"5.", 5},       {"1e3", 1000},   {"1E-2", 0.01},    {"2e", 2},       {"2e+", 2},
-        {"", 0},         {"abc", 0},      {"-", 0},          {".", 0},        {"inf", 0},
-        {"nan", 0},      {"- 3", 0},      {"1 2", 1},        {"3.2.1", 3.2},  {"1e-400", 0},
+        {"12", 12},   {"04", 4},     {" 7", 7},      {"\t7", 7},     {"12.5", 12.5},
+        {"12,5", 12}, {"12h", 12},   {"-3", -3},     {"+3", 3},      {".5", 0.5},
+        {"5.", 5},    {"1e3", 1000}, {"1E-2", 0.01}, {"2e", 2},      {"2e+", 2},
+        {"", 0},      {"abc", 0},    {"-", 0},       {".", 0},       {"inf", 0},
+        {"nan", 0},   {"- 3", 0},    {"1 2", 1},     {"3.2.1", 3.2}, {"1e-400", 0},
     };
     for (const auto& c : casi) {
         EXPECT_DOUBLE_EQ(LetturaTollerante(c.testo), c.atteso) << '"' << c.testo << '"';
@@ -66,9 +66,9 @@ TEST(LetturaStretta, AcceptsOnlyAWholeNumberInTheRegionalFormat) {
         const char* testo;
         const char* separatore;
         double atteso;
-    } validi[] = {{"12", ".", 12},    {" 12 ", ".", 12}, {"09", ".", 9},     {"-1", ".", -1},
-                  {"12.5", ".", 12.5}, {"12,5", ",", 12.5}, {"1e2", ",", 100}, {",5", ",", 0.5},
-                  {"1e-400", ".", 0}};
+    } validi[] = {{"12", ".", 12},   {" 12 ", ".", 12},   {"09", ".", 9},
+                  {"-1", ".", -1},   {"12.5", ".", 12.5}, {"12,5", ",", 12.5},
+                  {"1e2", ",", 100}, {",5", ",", 0.5},    {"1e-400", ".", 0}};
     for (const auto& c : validi) {
         const auto v = LetturaStretta(c.testo, c.separatore);
         ASSERT_TRUE(v.has_value()) << c.testo;
@@ -77,9 +77,9 @@ TEST(LetturaStretta, AcceptsOnlyAWholeNumberInTheRegionalFormat) {
     const struct {
         const char* testo;
         const char* separatore;
-    } rifiutati[] = {{"", "."},    {"  ", "."},   {"12h", "."},  {"12.5", ","}, {"12,5", "."},
-                     {"inf", "."}, {"nan", "."},  {"1e400", "."}, {"-", "."},   {"1 2", "."},
-                     {"e5", "."},  {"1e", "."}};
+    } rifiutati[] = {{"", "."},     {"  ", "."},  {"12h", "."}, {"12.5", ","},
+                     {"12,5", "."}, {"inf", "."}, {"nan", "."}, {"1e400", "."},
+                     {"-", "."},    {"1 2", "."}, {"e5", "."},  {"1e", "."}};
     for (const auto& c : rifiutati) {
         EXPECT_FALSE(LetturaStretta(c.testo, c.separatore).has_value())
             << '"' << c.testo << "\" with " << c.separatore;
@@ -107,9 +107,10 @@ TEST(TestoDoppio, WritesWholeNumbersAsPlainDigits) {
     const struct {
         double x;
         const char* atteso;
-    } casi[] = {{10, "10"},       {2025, "2025"},          {-4712, "-4712"}, {0, "0"},
-                {-0.0, "0"},      {1582, "1582"},          {12.5, "12.5"},   {0.1, "0.1"},
-                {-2700000, "-2700000"}, {1e20, "1e+20"}};
+    } casi[] = {{10, "10"},     {2025, "2025"}, {-4712, "-4712"},
+                {0, "0"},       {-0.0, "0"},    {1582, "1582"},
+                {12.5, "12.5"}, {0.1, "0.1"},   {-2700000, "-2700000"},
+                {1e20, "1e+20"}};
     for (const auto& c : casi) {
         EXPECT_EQ(TestoDoppio(c.x, "."), c.atteso) << c.x;
     }

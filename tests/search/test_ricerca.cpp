@@ -42,21 +42,46 @@ TEST(CercaEvento, FindsTheEventsOf2020WithinADayOfTheAlmanac) {
     const int M = ricerca::ULTIMO_INDICE_MERCURIO;
     const int V = ricerca::ULTIMO_INDICE_VENERE;
     const CasoReale casi[] = {
-        {"Mercury greatest elongation east, across the year end", astro::MERCURIO,
-         Evento::MassimaElongazione, M, {"20", "12", "2019", "12", "0"}, GiornoGiuliano(10, 2, 2020)},
-        {"Mercury inferior conjunction, across a month end", astro::MERCURIO, Evento::Congiunzione,
-         M, {"15", "2", "2020", "12", "0"}, GiornoGiuliano(26, 2, 2020)},
-        {"Mercury greatest elongation west, across a month end", astro::MERCURIO,
-         Evento::MassimaElongazione, M, {"27", "2", "2020", "12", "0"}, GiornoGiuliano(24, 3, 2020)},
-        {"Venus greatest elongation east, across the year end", astro::VENERE,
-         Evento::MassimaElongazione, V, {"15", "12", "2019", "12", "0"}, GiornoGiuliano(24, 3, 2020)},
-        {"Venus inferior conjunction", astro::VENERE, Evento::Congiunzione, V,
-         {"25", "4", "2020", "0", "0"}, GiornoGiuliano(3, 6, 2020)},
-        {"Venus greatest elongation west", astro::VENERE, Evento::MassimaElongazione, V,
-         {"25", "3", "2020", "12", "0"}, GiornoGiuliano(13, 8, 2020)},
+        {"Mercury greatest elongation east, across the year end",
+         astro::MERCURIO,
+         Evento::MassimaElongazione,
+         M,
+         {"20", "12", "2019", "12", "0"},
+         GiornoGiuliano(10, 2, 2020)},
+        {"Mercury inferior conjunction, across a month end",
+         astro::MERCURIO,
+         Evento::Congiunzione,
+         M,
+         {"15", "2", "2020", "12", "0"},
+         GiornoGiuliano(26, 2, 2020)},
+        {"Mercury greatest elongation west, across a month end",
+         astro::MERCURIO,
+         Evento::MassimaElongazione,
+         M,
+         {"27", "2", "2020", "12", "0"},
+         GiornoGiuliano(24, 3, 2020)},
+        {"Venus greatest elongation east, across the year end",
+         astro::VENERE,
+         Evento::MassimaElongazione,
+         V,
+         {"15", "12", "2019", "12", "0"},
+         GiornoGiuliano(24, 3, 2020)},
+        {"Venus inferior conjunction",
+         astro::VENERE,
+         Evento::Congiunzione,
+         V,
+         {"25", "4", "2020", "0", "0"},
+         GiornoGiuliano(3, 6, 2020)},
+        {"Venus greatest elongation west",
+         astro::VENERE,
+         Evento::MassimaElongazione,
+         V,
+         {"25", "3", "2020", "12", "0"},
+         GiornoGiuliano(13, 8, 2020)},
     };
     for (const auto& c : casi) {
-        const auto esito = CercaEvento(c.cerca, c.ultimo, c.inizio, ElongazioneDi(c.pianeta), NIENTE);
+        const auto esito =
+            CercaEvento(c.cerca, c.ultimo, c.inizio, ElongazioneDi(c.pianeta), NIENTE);
         ASSERT_TRUE(esito.trovato) << c.evento;
         const double trovato = astro::IstanteImmesso(esito.data);
         EXPECT_LE(std::fabs(trovato - (c.giornoAlmanacco + 0.5)), 1.0)
@@ -85,18 +110,21 @@ TEST(CercaEvento, StepsBackToTheDayFoundAcrossMonthAndYearEnds) {
         DataOra picco;
         Evento evento;
     } casi[] = {
-        {{"10", "12", "2024", "6", "45"}, {"31", "12", "2024", "6", "45"}, Evento::MassimaElongazione},
+        {{"10", "12", "2024", "6", "45"},
+         {"31", "12", "2024", "6", "45"},
+         Evento::MassimaElongazione},
         {{"10", "12", "2024", "6", "45"}, {"31", "1", "2025", "6", "45"}, Evento::Congiunzione},
-        {{"10", "2", "2024", "6", "45"}, {"29", "2", "2024", "6", "45"}, Evento::MassimaElongazione},
+        {{"10", "2", "2024", "6", "45"},
+         {"29", "2", "2024", "6", "45"},
+         Evento::MassimaElongazione},
         {{"10", "12", "2024", "6", "45"}, {"1", "3", "2025", "6", "45"}, Evento::Congiunzione},
     };
     for (const auto& c : casi) {
         const DataOra& inizio = c.inizio;
-        const auto esito =
-            CercaEvento(c.evento, ricerca::ULTIMO_INDICE_VENERE, inizio,
-                        Profilo(astro::IstanteImmesso(c.picco),
-                                c.evento == Evento::MassimaElongazione),
-                        NIENTE);
+        const auto esito = CercaEvento(
+            c.evento, ricerca::ULTIMO_INDICE_VENERE, inizio,
+            Profilo(astro::IstanteImmesso(c.picco), c.evento == Evento::MassimaElongazione),
+            NIENTE);
         ASSERT_TRUE(esito.trovato) << Mostra(c.picco) << " " << Mostra(esito.data);
         EXPECT_EQ(Mostra(esito.data), Mostra(c.picco));
     }
@@ -110,8 +138,8 @@ TEST(CercaEvento, TheStartDayIsNeverAResult) {
         const double t = astro::IstanteImmesso(d) - giorno;
         return std::cos(t * 2 * M_PI / 50);
     };
-    const auto esito =
-        CercaEvento(Evento::MassimaElongazione, ricerca::ULTIMO_INDICE_MERCURIO, inizio, calcola, NIENTE);
+    const auto esito = CercaEvento(Evento::MassimaElongazione, ricerca::ULTIMO_INDICE_MERCURIO,
+                                   inizio, calcola, NIENTE);
     ASSERT_TRUE(esito.trovato);
     EXPECT_EQ(esito.giorni, 50);
     EXPECT_EQ(Mostra(esito.data), "13/5/2020 12:0");
@@ -134,8 +162,8 @@ TEST(CercaEvento, EqualNeighboursAtTheTurningPointAreNoResult) {
         }
         return t <= 30 ? static_cast<double>(t - 20) : 10.0 - (t - 30);
     };
-    const auto esito =
-        CercaEvento(Evento::MassimaElongazione, ricerca::ULTIMO_INDICE_MERCURIO, inizio, calcola, NIENTE);
+    const auto esito = CercaEvento(Evento::MassimaElongazione, ricerca::ULTIMO_INDICE_MERCURIO,
+                                   inizio, calcola, NIENTE);
     ASSERT_TRUE(esito.trovato);
     EXPECT_EQ(esito.giorni, 30);
 }
@@ -144,9 +172,8 @@ TEST(CercaEvento, WithoutAnExtremumStopsOnTheLastDayComputed) {
     const DataOra inizio{"1", "1", "2024", "12", "0"};
     std::vector<DataOra> calcolati;
     int ridisegni = 0;
-    const auto esito =
-        CercaEvento(Evento::Congiunzione, ricerca::ULTIMO_INDICE_MERCURIO, inizio,
-                    Profilo(0.0, false, &calcolati), [&ridisegni] { ++ridisegni; });
+    const auto esito = CercaEvento(Evento::Congiunzione, ricerca::ULTIMO_INDICE_MERCURIO, inizio,
+                                   Profilo(0.0, false, &calcolati), [&ridisegni] { ++ridisegni; });
     EXPECT_FALSE(esito.trovato);
     EXPECT_EQ(esito.giorni, 119);
     EXPECT_EQ(Mostra(esito.data), "29/4/2024 12:0");
