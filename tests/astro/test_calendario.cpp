@@ -2,6 +2,8 @@
 #include "astro/calendario.h"
 #include "astro/errore.h"
 
+#include "tests/mostra_data.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,10 +14,6 @@ using astro::DataOra;
 using astro::GiornoGiuliano;
 using astro::GiornoSuccessivo;
 using astro::IstanteImmesso;
-
-std::string Mostra(const DataOra& d) {
-    return d.giorno + "/" + d.mese + "/" + d.anno + " " + d.ore + ":" + d.minuti;
-}
 
 TEST(GiornoGiuliano, KnownDates) {
     EXPECT_EQ(GiornoGiuliano(1, 1, 2000), 2451544.5);

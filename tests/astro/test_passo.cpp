@@ -1,6 +1,8 @@
 // The step buttons' arithmetic: one edit read strictly, carried by the one-day step.
 #include "astro/passo.h"
 
+#include "tests/mostra_data.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,10 +15,6 @@ const Modifica PIU_60{&DataOra::ore, "Ore", +1};
 const Modifica PIU_1{&DataOra::minuti, "Minuti", +1};
 const Modifica PIU_1G{&DataOra::giorno, "Giorno", +1};
 const Modifica MENO_1G{&DataOra::giorno, "Giorno", -1};
-
-std::string Mostra(const DataOra& d) {
-    return d.giorno + "/" + d.mese + "/" + d.anno + " " + d.ore + ":" + d.minuti;
-}
 
 TEST(Passo, MovesByTheEditAloneWithAllCarries) {
     const struct {

@@ -4,6 +4,8 @@
 #include "astro/calendario.h"
 #include "astro/procedura.h"
 
+#include "tests/mostra_data.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,10 +17,6 @@ namespace {
 using astro::DataOra;
 using ricerca::CercaEvento;
 using ricerca::Evento;
-
-std::string Mostra(const DataOra& d) {
-    return d.giorno + "/" + d.mese + "/" + d.anno + " " + d.ore + ":" + d.minuti;
-}
 
 ricerca::Calcolo ElongazioneDi(const astro::ElementiPianeta& pianeta) {
     return [&pianeta](const DataOra& d) {
