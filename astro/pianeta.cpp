@@ -102,7 +102,7 @@ CircostanzePianeta CalcolaPianeta(const ElementiPianeta& p, double T) {
     // 14. Elongation, degrees.
     const double psi = (std::atan(std::sqrt(1 - c * c) / c) * 180) / PI;
 
-    const CircostanzePianeta risultato{r, delta, d, k, psi};
+    const CircostanzePianeta risultato{r, delta, d, k, psi, l, b, lambda, R};
     for (double valore : {r, delta, d, k, psi}) {
         if (!std::isfinite(valore)) {
             throw ErroreCalcolo();

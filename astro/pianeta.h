@@ -54,6 +54,11 @@ struct CircostanzePianeta {
     double d;     // apparent angular diameter, arc-seconds
     double k;     // phase: illuminated fraction of the disc, 0 to 1
     double psi;   // elongation from the Sun, degrees, 0 <= psi < 90
+    // The intermediate values of the same evaluation, for the sky from a place:
+    double l;      // heliocentric longitude, radians, not reduced
+    double b;      // heliocentric latitude, radians
+    double lambda; // the Sun's true geocentric longitude, radians, not reduced
+    double R;      // the Earth-Sun distance, AU
 };
 
 // Elongation in degrees from its cosine c, as arctan(sqrt(1 - c^2) / c). A c rounded a hair
