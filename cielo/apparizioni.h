@@ -20,13 +20,13 @@ struct Apparizione {
     Momento momento;
     DataLocale dal;
     DataLocale al;
-    DataLocale migliore;              // the date of the greatest altitude
-    double altezzaMigliore;           // degrees, at twilight on that date
-    double magnitudineMigliore;       // at local noon of that date
-    double faseMigliore;              // at local noon of that date
-    double elongazioneMigliore;       // at local noon of that date, degrees, signed
+    DataLocale migliore;                          // the date of the greatest altitude
+    double altezzaMigliore;                       // degrees, at twilight on that date
+    double magnitudineMigliore;                   // at local noon of that date
+    double faseMigliore;                          // at local noon of that date
+    double elongazioneMigliore;                   // at local noon of that date, degrees, signed
     std::optional<DataLocale> massimaElongazione; // a greatest elongation inside the run
-    bool intera;                      // false when the run touches the range's first or last date
+    bool intera; // false when the run touches the range's first or last date
 };
 
 enum class TipoEstremo { ElongazioneEst, ElongazioneOvest, Inferiore, Superiore };

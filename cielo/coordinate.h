@@ -38,6 +38,11 @@ struct Orizzontali {
 // Throws astro::ErroreCalcolo outside the model's range.
 Eclittiche Eclittica(Corpo corpo, double giornoGiuliano);
 
+// Given: one evaluation of a planet (astro::CalcolaPianeta).
+// Returns: the planet's geocentric ecliptic coordinates: its heliocentric rectangular
+//          position (r, b, l) plus the Sun's geocentric one (R, lambda, 0).
+Eclittiche EclitticaDa(const astro::CircostanzePianeta& circostanze);
+
 // Given: ecliptic coordinates of date and the Julian Day. Returns: equatorial coordinates
 // of date, rotated by the mean obliquity (ERFA).
 Equatoriali DaEclittiche(const Eclittiche& eclittiche, double giornoGiuliano);
@@ -52,5 +57,8 @@ Orizzontali Posizione(Corpo corpo, const Luogo& luogo, double giornoGiuliano);
 // Signed elongation, degrees: the method's elongation psi, positive when the planet stands
 // east of the Sun (greater ecliptic longitude, an evening object), negative west.
 double ElongazioneConSegno(Pianeta pianeta, double giornoGiuliano);
+
+// The same from one evaluation of the planet.
+double ElongazioneConSegno(const astro::CircostanzePianeta& circostanze);
 
 } // namespace cielo

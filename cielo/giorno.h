@@ -13,23 +13,23 @@
 namespace cielo {
 
 struct PianetaDelGiorno {
-    std::optional<double> tramonto; // first set after local noon, Julian Day (UT)
-    std::optional<double> sorgere;  // last rise before local noon, Julian Day (UT)
+    std::optional<double> tramonto;     // first set after local noon, Julian Day (UT)
+    std::optional<double> sorgere;      // last rise before local noon, Julian Day (UT)
     std::optional<Orizzontali> sera;    // at the end of evening civil twilight
     std::optional<Orizzontali> mattina; // at the start of morning civil twilight
-    double magnitudine;  // at local noon
-    double fase;         // at local noon, 0 to 1
-    double elongazione;  // at local noon, degrees, positive east of the Sun, negative west
+    double magnitudine;                 // at local noon
+    double fase;                        // at local noon, 0 to 1
+    double elongazione; // at local noon, degrees, positive east of the Sun, negative west
 };
 
 struct GiornoCielo {
     DataLocale data;
-    double mezzogiorno;                       // local noon, Julian Day (UT)
-    std::optional<double> tramontoSole;       // first after local noon
-    std::optional<double> fineCrepuscolo;     // end of evening civil twilight
-    std::optional<double> inizioCrepuscolo;   // start of morning civil twilight, before noon
-    std::optional<double> albaSole;           // last sunrise before local noon
-    std::array<PianetaDelGiorno, 2> pianeti;  // Mercury, Venus (index by Pianeta)
+    double mezzogiorno;                      // local noon, Julian Day (UT)
+    std::optional<double> tramontoSole;      // first after local noon
+    std::optional<double> fineCrepuscolo;    // end of evening civil twilight
+    std::optional<double> inizioCrepuscolo;  // start of morning civil twilight, before noon
+    std::optional<double> albaSole;          // last sunrise before local noon
+    std::array<PianetaDelGiorno, 2> pianeti; // Mercury, Venus (index by Pianeta)
 
     const PianetaDelGiorno& Di(Pianeta p) const { return pianeti[static_cast<int>(p)]; }
 };

@@ -21,4 +21,7 @@ double Magnitudine(Pianeta pianeta, double r, double delta, double angoloFase);
 // The magnitude at a moment (Julian Day, UT), from the window's computation.
 double MagnitudineAl(Pianeta pianeta, double giornoGiuliano);
 
+// The magnitude from one evaluation of the planet (its r, delta and the Sun's R).
+double MagnitudineDa(Pianeta pianeta, const astro::CircostanzePianeta& circostanze);
+
 } // namespace cielo

@@ -9,17 +9,16 @@
 namespace cielo {
 
 // Altitudes of the centre, degrees, that define the events.
-inline constexpr double ORIZZONTE_SOLE = -0.8333;      // sunset and sunrise
-inline constexpr double CREPUSCOLO_CIVILE = -6.0;      // end and start of civil twilight
-inline constexpr double ORIZZONTE_PIANETA = -0.5667;   // a planet's set and rise
+inline constexpr double ORIZZONTE_SOLE = -0.8333;    // sunset and sunrise
+inline constexpr double CREPUSCOLO_CIVILE = -6.0;    // end and start of civil twilight
+inline constexpr double ORIZZONTE_PIANETA = -0.5667; // a planet's set and rise
 
 // Tramonto
 // Given: a body, a place, the Julian Day (UT) of local noon and the altitude of the event.
 // Returns: the first moment after noon, within 24 hours, at which the body's centre goes
 //          down through that altitude (Julian Day, UT); none when it does not happen in
 //          those 24 hours (polar day or night, a planet that never sets).
-std::optional<double> Tramonto(Corpo corpo, const Luogo& luogo, double mezzogiorno,
-                               double altezza);
+std::optional<double> Tramonto(Corpo corpo, const Luogo& luogo, double mezzogiorno, double altezza);
 
 // Sorgere
 // Given: as Tramonto.

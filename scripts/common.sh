@@ -12,6 +12,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev valgrind
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file
+    liberfa-dev libboost-dev libnova-dev
 )
 
 install_missing() {
