@@ -9,6 +9,7 @@ BUILD="$ROOT/build"
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
+    qt6-charts-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev valgrind
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file
