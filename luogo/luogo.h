@@ -23,24 +23,57 @@ struct LuogoNominato {
     QByteArray fuso;    // IANA name, "Europe/Rome"
 };
 
-// The place the apparitions window remembers (QSettings, shared with effemeridi), if any.
-std::optional<LuogoNominato> LuogoRicordato();
-void RicordaLuogo(const LuogoNominato& luogo);
+// The remembered place lives in the user's QSettings (native format: on Linux the file
+// $XDG_CONFIG_HOME/PianetiInterni/apparizioni.conf, ~/.config when the variable is unset)
+// under these names. The apparitions window writes it; effemeridi only reads it.
+inline constexpr const char* ORGANIZZAZIONE = "PianetiInterni";
+inline constexpr const char* APPLICAZIONE = "apparizioni";
+inline constexpr const char* CHIAVE_NOME = "nome";               // text
+inline constexpr const char* CHIAVE_LATITUDINE = "latitudine";   // degrees, north positive
+inline constexpr const char* CHIAVE_LONGITUDINE = "longitudine"; // degrees, east positive
+inline constexpr const char* CHIAVE_FUSO = "fuso";               // IANA name, may be empty
 
-// The principal city of a time zone from tzdata's zone1970.tab (the zone's coordinates),
-// named after the zone ("Rome" for Europe/Rome); none when the zone is not listed there.
-// The file is the system's (/usr/share/zoneinfo/zone1970.tab) unless another is given.
+// The bounds of a place, degrees.
+inline constexpr double LATITUDINE_MASSIMA = 90;
+inline constexpr double LONGITUDINE_MASSIMA = 180;
+
+// LuogoRicordato
+// Returns: the remembered place, if latitude and longitude are both there, numbers, and
+//          within -90..90 and -180..180 degrees; none otherwise (nothing remembered, or a
+//          hand-edited file that makes no place: it is ignored, never an error).
+std::optional<LuogoNominato> LuogoRicordato();
+
+// Given: a place (latitude and longitude within their bounds). Writes it for the next
+// run. Returns: false when the settings could not be written.
+bool RicordaLuogo(const LuogoNominato& luogo);
+
+// CittaDelFuso
+// Given: an IANA zone name and optionally a file in the layout of tzdata's zone1970.tab
+//        (country codes, coordinates as +-DDMM+-DDDMM or +-DDMMSS+-DDDMMSS, the zone, a
+//        comment; tab separated; '#' starts a comment line).
+// Returns: the principal city of the zone: the coordinates of its line, named after the
+//          zone's last component with blanks for '_' ("Buenos Aires" for
+//          America/Argentina/Buenos_Aires), with the zone itself; none when the zone is not
+//          listed. Without a file: the system's /usr/share/zoneinfo/zone1970.tab, then its
+//          zone.tab for zones merged away from zone1970.tab (Europe/Oslo).
 std::optional<LuogoNominato> CittaDelFuso(const QByteArray& fuso,
                                           const QString& fileZone = QString());
 
-// The Julian Day (UT) of a moment, and back.
+// The Julian Day (UT) of a valid moment, and back: the moment to the millisecond, in UTC;
+// an invalid QDateTime for a Julian Day that is not finite or beyond Qt's range.
 double GiornoGiuliano(const QDateTime& momento);
 QDateTime Momento(double giornoGiuliano);
 
-// Given: the first local date, how many dates and the time zone.
-// Returns: each date with the Universal Time of its local noon (daylight saving included).
+// GiorniLocali
+// Given: the first local date, how many dates (>= 0) and the time zone.
+// Returns: each date with the Universal Time of its local noon, daylight saving included.
+//          On a day whose clocks jump over noon the noon is the moment of the jump; a
+//          date the zone skips altogether (Pacific/Apia, 30 December 2011) has no noon and
+//          is left out.
 std::vector<cielo::GiornoLocale> GiorniLocali(QDate primo, int quanti, const QTimeZone& fuso);
 
+// A Qt date as the sky library's local date and back. The library's years are
+// astronomical (year 0 is 1 BC), Qt's have no year 0 (-1 is 1 BC).
 cielo::DataLocale DataLocale(QDate data);
 QDate DataQt(const cielo::DataLocale& data);
 
