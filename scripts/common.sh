@@ -14,6 +14,7 @@ PACKAGES=(
     clang-14 libclang-rt-14-dev valgrind
     qt6-svg-dev desktop-file-utils appstream dpkg-dev file
     liberfa-dev libboost-dev libnova-dev
+    tzdata
 )
 
 install_missing() {
