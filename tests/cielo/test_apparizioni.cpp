@@ -1,0 +1,124 @@
+// Apparitions and extremes on made-up records: runs of dates at or above the threshold,
+// broken by a date without twilight, cut by the range's ends; the best date; greatest
+// elongations and conjunctions as strict extremes of the noon elongation.
+#include "cielo/apparizioni.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using cielo::Apparizione;
+using cielo::DataLocale;
+using cielo::Momento;
+using cielo::Pianeta;
+using cielo::TipoEstremo;
+
+constexpr double NESSUNA = -1000; // no twilight that date
+
+// Mercury's records for consecutive dates of March 2024: its altitude at the end of evening
+// twilight and at the start of morning twilight, its noon elongation and phase.
+std::vector<cielo::GiornoCielo> Giorni(const std::vector<double>& sera,
+                                       const std::vector<double>& mattina,
+                                       const std::vector<double>& elongazione,
+                                       const std::vector<double>& fase) {
+    std::vector<cielo::GiornoCielo> giorni(sera.size());
+    for (std::size_t i = 0; i < giorni.size(); ++i) {
+        cielo::GiornoCielo& g = giorni[i];
+        g.data = {2024, 3, static_cast<int>(i) + 1};
+        cielo::PianetaDelGiorno& m = g.pianeti[static_cast<int>(Pianeta::Mercurio)];
+        if (sera[i] != NESSUNA) {
+            m.sera = cielo::Orizzontali{sera[i], 270};
+        }
+        if (mattina[i] != NESSUNA) {
+            m.mattina = cielo::Orizzontali{mattina[i], 90};
+        }
+        m.elongazione = elongazione[i];
+        m.fase = fase[i];
+        m.magnitudine = -1 + 0.1 * static_cast<double>(i);
+    }
+    return giorni;
+}
+
+DataLocale Marzo(int giorno) {
+    return {2024, 3, giorno};
+}
+
+TEST(Apparizioni, RunsAtOrAboveTheThresholdBrokenByMissingTwilight) {
+    //                  1     2  3  4  5  6        7  8  9  10
+    const auto giorni = Giorni({3, 5, 7, 9, 8, NESSUNA, 6, 4, 5, 6}, {6, 6, 4, 4, 4, 4, 4, 4, 4, 4},
+                               {10, 12, 15, 14, 13, 12, 11, 10, 9, 8},
+                               {0.8, 0.7, 0.6, 0.5, 0.45, 0.4, 0.35, 0.3, 0.25, 0.2});
+    const std::vector<Apparizione> a = cielo::Apparizioni(giorni, Pianeta::Mercurio);
+    ASSERT_EQ(a.size(), 4u);
+
+    // The morning run on the first two dates: cut by the range's start.
+    EXPECT_EQ(a[0].momento, Momento::Mattina);
+    EXPECT_EQ(a[0].dal, Marzo(1));
+    EXPECT_EQ(a[0].al, Marzo(2));
+    EXPECT_EQ(a[0].migliore, Marzo(1)); // equal altitudes: the first
+    EXPECT_FALSE(a[0].intera);
+    EXPECT_FALSE(a[0].massimaElongazione);
+
+    // Evening, 2 to 5: the threshold itself counts; best on the 4th; the greatest
+    // elongation on the 3rd; whole.
+    EXPECT_EQ(a[1].momento, Momento::Sera);
+    EXPECT_EQ(a[1].pianeta, Pianeta::Mercurio);
+    EXPECT_EQ(a[1].dal, Marzo(2));
+    EXPECT_EQ(a[1].al, Marzo(5));
+    EXPECT_EQ(a[1].migliore, Marzo(4));
+    EXPECT_EQ(a[1].altezzaMigliore, 9);
+    EXPECT_DOUBLE_EQ(a[1].magnitudineMigliore, -0.7);
+    EXPECT_EQ(a[1].faseMigliore, 0.5);
+    EXPECT_EQ(a[1].elongazioneMigliore, 14);
+    EXPECT_EQ(a[1].massimaElongazione, Marzo(3));
+    EXPECT_TRUE(a[1].intera);
+
+    // The 6th has no twilight: a new run on the 7th alone.
+    EXPECT_EQ(a[2].dal, Marzo(7));
+    EXPECT_EQ(a[2].al, Marzo(7));
+    EXPECT_TRUE(a[2].intera);
+
+    // 9 and 10: cut by the range's end.
+    EXPECT_EQ(a[3].dal, Marzo(9));
+    EXPECT_EQ(a[3].al, Marzo(10));
+    EXPECT_EQ(a[3].migliore, Marzo(10));
+    EXPECT_FALSE(a[3].intera);
+}
+
+TEST(Apparizioni, TheThresholdIsTheCallers) {
+    const auto giorni =
+        Giorni({3, 5, 7, 9, 8}, {0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}, {0.5, 0.5, 0.5, 0.5, 0.5});
+    const auto a = cielo::Apparizioni(giorni, Pianeta::Mercurio, 8);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].dal, Marzo(4));
+    EXPECT_EQ(a[0].al, Marzo(5));
+    EXPECT_TRUE(cielo::Apparizioni(giorni, Pianeta::Venere, 8).empty());
+}
+
+TEST(Estremi, StrictExtremesOfTheUnsignedNoonElongation) {
+    const auto giorni = Giorni({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                               // 1    2   3   4  5   6    7    8    9   10   11
+                               {20, 25, 24, 10, 2, -3, -20, -22, -21, -21, -19},
+                               {0.5, 0.5, 0.5, 0.3, 0.1, 0.2, 0.4, 0.5, 0.5, 0.5, 0.6});
+    const auto e = cielo::Estremi(giorni, Pianeta::Mercurio);
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].tipo, TipoEstremo::ElongazioneEst);
+    EXPECT_EQ(e[0].data, Marzo(2));
+    EXPECT_EQ(e[0].elongazione, 25);
+    EXPECT_EQ(e[1].tipo, TipoEstremo::Inferiore); // |2| below |10| and |-3|, phase 0.1
+    EXPECT_EQ(e[1].data, Marzo(5));
+    EXPECT_EQ(e[2].tipo, TipoEstremo::ElongazioneOvest);
+    EXPECT_EQ(e[2].data, Marzo(8));
+    // 9 and 10 are equal: neither is strictly below both neighbours; the ends have one.
+
+    const auto superiore = Giorni({0, 0, 0}, {0, 0, 0}, {-2, 1, 3}, {0.9, 1, 0.9});
+    const auto s = cielo::Estremi(superiore, Pianeta::Mercurio);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].tipo, TipoEstremo::Superiore);
+    EXPECT_EQ(s[0].pianeta, Pianeta::Mercurio);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// Rising, setting and twilight: every moment found has the body's centre at the event's
+// altitude, inside its 24 hours; a short dip through the altitude near the poles is found,
+// a near miss is not; polar day and night have no events.
+#include "cielo/momenti.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+using cielo::Corpo;
+
+constexpr double GRADI = 180 / std::numbers::pi;
+
+struct Evento {
+    Corpo corpo;
+    double altezza;
+};
+
+constexpr Evento EVENTI[] = {
+    {Corpo::Sole, cielo::ORIZZONTE_SOLE},
+    {Corpo::Sole, cielo::CREPUSCOLO_CIVILE},
+    {Corpo::Mercurio, cielo::ORIZZONTE_PIANETA},
+    {Corpo::Venere, cielo::ORIZZONTE_PIANETA},
+};
+
+double Altezza(Corpo corpo, const cielo::Luogo& luogo, double giornoGiuliano) {
+    return cielo::Posizione(corpo, luogo, giornoGiuliano).altezza;
+}
+
+TEST(Momenti, FoundMomentsHaveTheCentreAtTheAltitudeWithinTheirDay) {
+    // Latitudes from pole to pole, the polar circles and the poles included, over the
+    // seasons of three centuries; noon at 12:00 in the longitude's whole-hour zone.
+    const double latitudini[] = {-90,  -89.9, -78, -66.6, -66.5, -50, -23.4, 0,
+                                 23.4, 45,    60,  65.7,  66.6,  70,  80,    90};
+    int trovati = 0;
+    for (double lat : latitudini) {
+        for (int k = 0; k < 24; ++k) {
+            const double lon = -172.5 + 15 * k;
+            const double mezzogiorno = 2415021.0 + 3061.7 * k + 0.5 - k / 24.0 + 0.0417 * lat;
+            const cielo::Luogo luogo{lat, lon};
+            for (const Evento& e : EVENTI) {
+                SCOPED_TRACE(testing::Message()
+                             << lat << ", " << lon << " JD " << mezzogiorno << " body "
+                             << static_cast<int>(e.corpo) << " at " << e.altezza);
+                const auto tramonto = cielo::Tramonto(e.corpo, luogo, mezzogiorno, e.altezza);
+                const auto sorgere = cielo::Sorgere(e.corpo, luogo, mezzogiorno, e.altezza);
+                for (const auto& momento : {tramonto, sorgere}) {
+                    if (momento) {
+                        EXPECT_NEAR(Altezza(e.corpo, luogo, *momento), e.altezza, 1e-6);
+                        ++trovati;
+                    }
+                }
+                if (tramonto) {
+                    EXPECT_GE(*tramonto, mezzogiorno);
+                    EXPECT_LE(*tramonto, mezzogiorno + 1);
+                }
+                if (sorgere) {
+                    EXPECT_LE(*sorgere, mezzogiorno);
+                    EXPECT_GE(*sorgere, mezzogiorno - 1);
+                }
+                // Away from the poles the crossings go the right way.
+                if (std::fabs(lat) < 60 && tramonto && sorgere) {
+                    constexpr double POCO = 1e-3; // days
+                    EXPECT_GT(Altezza(e.corpo, luogo, *tramonto - POCO), e.altezza);
+                    EXPECT_LT(Altezza(e.corpo, luogo, *tramonto + POCO), e.altezza);
+                    EXPECT_LT(Altezza(e.corpo, luogo, *sorgere - POCO), e.altezza);
+                    EXPECT_GT(Altezza(e.corpo, luogo, *sorgere + POCO), e.altezza);
+                }
+            }
+        }
+    }
+    EXPECT_GT(trovati, 1000);
+}
+
+// The latitude at which the Sun's centre culminates `oltre` degrees beyond the altitude:
+// below it at the lower culmination (midnight sun just failing) when inferiore, above it at
+// the upper one (polar night just failing) otherwise. The dates are near the solstices,
+// when the declination hardly moves.
+double LatitudineRadente(double altezza, double oltre, double giornoGiuliano, bool inferiore) {
+    const double dec =
+        cielo::DaEclittiche(cielo::Eclittica(Corpo::Sole, giornoGiuliano), giornoGiuliano)
+            .declinazione *
+        GRADI;
+    // Lower culmination: h = lat + dec - 90; upper: h = 90 - lat + dec.
+    return inferiore ? 90 - dec + altezza - oltre : 90 + dec - altezza - oltre;
+}
+
+TEST(Momenti, ADipShorterThanTheSamplingIsFound) {
+    // 2020 June 21-22: at 7.5 E the Sun's lower culmination falls at 23:30 UT, half-way
+    // between whole hours. A latitude where it culminates 0.01 degrees below the horizon
+    // altitude: it sets a few minutes before and rises a few minutes after.
+    const double mezzogiorno = 2459022.0; // June 21, 12:00 UT
+    const double culminazione = mezzogiorno + 11.5 / 24;
+    for (double oltre : {0.01, -0.01}) {
+        SCOPED_TRACE(oltre);
+        const cielo::Luogo luogo{
+            LatitudineRadente(cielo::ORIZZONTE_SOLE, oltre, culminazione, true), 7.5};
+        const auto tramonto =
+            cielo::Tramonto(Corpo::Sole, luogo, mezzogiorno, cielo::ORIZZONTE_SOLE);
+        const auto alba =
+            cielo::Sorgere(Corpo::Sole, luogo, mezzogiorno + 1, cielo::ORIZZONTE_SOLE);
+        if (oltre < 0) {
+            EXPECT_FALSE(tramonto); // midnight sun
+            EXPECT_FALSE(alba);
+            continue;
+        }
+        ASSERT_TRUE(tramonto && alba);
+        EXPECT_NEAR(*tramonto, culminazione, 10.0 / 1440);
+        EXPECT_NEAR(*alba, culminazione, 10.0 / 1440);
+        EXPECT_LT(*tramonto, culminazione);
+        EXPECT_GT(*alba, culminazione);
+        EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *tramonto), cielo::ORIZZONTE_SOLE, 1e-6);
+        EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *alba), cielo::ORIZZONTE_SOLE, 1e-6);
+    }
+}
+
+TEST(Momenti, APeakShorterThanTheSamplingIsFound) {
+    // 2020 December 21: at 7.5 W the Sun culminates at 12:30 UT. A latitude where its centre
+    // rises 0.01 degrees above -6 there: civil twilight begins and ends within minutes.
+    const double mezzogiorno = 2459205.0; // December 21, 12:00 UT
+    const double culminazione = mezzogiorno + 0.5 / 24;
+    for (double oltre : {0.01, -0.01}) {
+        SCOPED_TRACE(oltre);
+        const cielo::Luogo luogo{
+            LatitudineRadente(cielo::CREPUSCOLO_CIVILE, oltre, culminazione, false), -7.5};
+        const auto fine =
+            cielo::Tramonto(Corpo::Sole, luogo, mezzogiorno, cielo::CREPUSCOLO_CIVILE);
+        const auto inizio =
+            cielo::Sorgere(Corpo::Sole, luogo, mezzogiorno + 1, cielo::CREPUSCOLO_CIVILE);
+        if (oltre < 0) {
+            EXPECT_FALSE(fine); // no civil twilight at all
+            EXPECT_FALSE(inizio);
+            continue;
+        }
+        ASSERT_TRUE(fine && inizio);
+        EXPECT_GT(*fine, culminazione);
+        EXPECT_LT(*inizio, culminazione);
+        EXPECT_NEAR(*fine - *inizio, 0, 20.0 / 1440);
+        EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *fine), cielo::CREPUSCOLO_CIVILE, 1e-6);
+        EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *inizio), cielo::CREPUSCOLO_CIVILE, 1e-6);
+    }
+}
+
+TEST(Momenti, PolarDayAndNightHaveNoEvents) {
+    const cielo::Luogo svalbard{78.22, 15.65};
+    const double giugno = 2459022.0 - 1.0 / 24; // 2020 June 21, local noon
+    const double dicembre = 2459205.0 - 1.0 / 24;
+    for (double altezza : {cielo::ORIZZONTE_SOLE, cielo::CREPUSCOLO_CIVILE}) {
+        for (double mezzogiorno : {giugno, dicembre}) {
+            EXPECT_FALSE(cielo::Tramonto(Corpo::Sole, svalbard, mezzogiorno, altezza));
+            EXPECT_FALSE(cielo::Sorgere(Corpo::Sole, svalbard, mezzogiorno, altezza));
+        }
+    }
+    // At the pole itself a planet circles at a nearly constant altitude.
+    EXPECT_FALSE(cielo::Tramonto(Corpo::Venere, {90, 0}, giugno, cielo::ORIZZONTE_PIANETA));
+}
+
+} // namespace
