@@ -1,5 +1,6 @@
 #include "cli/aiuto.h"
 
+#include "cli/eventi.h"
 #include "cli/opzioni.h"
 
 namespace cli {
@@ -29,8 +30,10 @@ Ricerca:
                        massimo )" +
            std::to_string(MASSIMO_EVENTI) + R"()
 La massima elongazione è est (sera) o ovest (mattina), la congiunzione inferiore
-(fase vicina a 0) o superiore (fase vicina a 1). La ricerca guarda avanti 118
-giorni per Mercurio e 598 per Venere.
+(fase vicina a 0) o superiore (fase vicina a 1). La ricerca guarda avanti )" +
+           std::to_string(Orizzonte(MERCURIO)) + R"(
+giorni per Mercurio e )" +
+           std::to_string(Orizzonte(VENERE)) + R"( per Venere.
 
 Uscita:
       --formato=FORMATO  testo (predefinito): tabella allineata con il separatore
@@ -41,6 +44,10 @@ Uscita:
                        finestra in un'immagine PNG, Mercurio a sinistra e Venere
                        a destra, disegnati dal codice della finestra (non serve
                        uno schermo)
+      --scala=N        con --png, N pixel dell'immagine per ogni pixel della
+                       finestra, da 1 (predefinito, 400 x 200) a )" +
+           std::to_string(MASSIMA_SCALA) + R"(, per un'immagine
+                       più nitida
   -h, --help           mostra questo aiuto ed esce
   -V, --version        mostra la versione ed esce
 
@@ -56,6 +63,7 @@ Esempi:
   effemeridi --cerca massima-elongazione --pianeta venere 1 1 2020 12 0
   effemeridi --formato json --righe 24 --passo ora 3 6 2020 0 0
   effemeridi --png dischi.png 3 6 2020 12 0
+  effemeridi --png dischi.png --scala 2 3 6 2020 12 0
 
 Stato di uscita: 0 riuscito, 1 data fuori dall'intervallo di calcolo (o
 immagine non scritta), 2 errore d'uso.

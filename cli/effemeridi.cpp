@@ -86,7 +86,7 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
         case Modo::Pannelli: {
             std::ostringstream testi;
             Pannelli(r.inizio, testi, separatore);
-            if (r.png && !figure(r.inizio, *r.png)) {
+            if (r.png && !figure(r.inizio, *r.png, r.scala)) {
                 err << "effemeridi: impossibile scrivere l'immagine '" << *r.png << "'\n";
                 return ESITO_ERRORE_CALCOLO;
             }

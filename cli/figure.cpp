@@ -1,57 +1,47 @@
 #include "cli/figure.h"
 
-#include "ui/form1.h"
-#include "ui/riquadroimmagine.h"
+#include "astro/errore.h"
+#include "astro/pannello.h"
+#include "astro/pianeta.h"
+#include "ui/disegnopianeta.h"
 
-#include <QApplication>
-#include <QComboBox>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <optional>
 
 namespace cli {
 
-namespace {
-
-// The window, with a command's error kept instead of shown in a message box: nobody is
-// there to close the box.
-class FinestraSenzaDialoghi : public ui::Form1 {
-  public:
-    bool errore = false;
-
-  protected:
-    void MostraErrore(const QString&) override { errore = true; }
-};
-
-} // namespace
-
-QImage FigureFinestra(const astro::DataOra& data) {
-    FinestraSenzaDialoghi finestra;
-    const std::pair<const char*, const std::string*> caselle[] = {
-        {"Giorno", &data.giorno}, {"Mese", &data.mese},     {"Anno", &data.anno},
-        {"Ore", &data.ore},       {"Minuti", &data.minuti},
-    };
-    for (const auto& [nome, testo] : caselle) {
-        finestra.findChild<QComboBox*>(nome)->setEditText(QString::fromStdString(*testo));
-    }
-    finestra.Calcola_Click();
-    if (finestra.errore) {
+QImage FigureFinestra(const astro::DataOra& data, int scala) {
+    const double istante = astro::IstanteImmesso(data);
+    astro::OsservazionePianeta mercurio;
+    astro::OsservazionePianeta venere;
+    try {
+        // Mercury first, as the window computes them, with the panel texts the window
+        // writes: anything it refuses draws nothing.
+        mercurio = astro::OsservaPianeta(astro::MERCURIO, istante);
+        venere = astro::OsservaPianeta(astro::VENERE, istante);
+        astro::TestiDelPannello(mercurio, ".");
+        astro::TestiDelPannello(venere, ".");
+    } catch (const astro::ErroreCalcolo&) {
         return {};
     }
-    const QImage mercurio =
-        finestra.findChild<ui::RiquadroImmagine*>("Picture1")->Superficie().Immagine();
-    const QImage venere =
-        finestra.findChild<ui::RiquadroImmagine*>("Picture2")->Superficie().Immagine();
-    QImage insieme(mercurio.width() + venere.width(), std::max(mercurio.height(), venere.height()),
-                   QImage::Format_RGB32);
+    const QSize lato = ui::LATO_FIGURA;
+    QImage insieme(QSize(2 * lato.width(), lato.height()) * scala, QImage::Format_RGB32);
+    insieme.setDevicePixelRatio(scala);
     insieme.fill(Qt::black);
     QPainter pittore(&insieme);
-    pittore.drawImage(0, 0, mercurio);
-    pittore.drawImage(mercurio.width(), 0, venere);
+    pittore.drawImage(QPoint(0, 0),
+                      ui::FiguraOsservazione(ui::Pianeta::Mercurio, mercurio, data, scala));
+    pittore.drawImage(QPoint(lato.width(), 0),
+                      ui::FiguraOsservazione(ui::Pianeta::Venere, venere, data, scala));
+    pittore.end();
+    // A plain image of its pixels: the file says nothing of a ratio.
+    insieme.setDevicePixelRatio(1);
     return insieme;
 }
 
-bool FigurePng(const astro::DataOra& data, const std::string& file) {
+bool FigurePng(const astro::DataOra& data, const std::string& file, int scala) {
     // Qt's notes about the desktop session (no XDG_RUNTIME_DIR and the like) mean nothing
     // to a command-line user; its errors still go through.
     static QtMessageHandler precedente = nullptr;
@@ -61,16 +51,16 @@ bool FigurePng(const astro::DataOra& data, const std::string& file) {
                 precedente(tipo, contesto, messaggio);
             }
         });
-    std::optional<QApplication> applicazione;
+    std::optional<QGuiApplication> applicazione;
     if (QCoreApplication::instance() == nullptr) {
-        // The window is never shown: the offscreen platform needs no display.
+        // Fonts need a platform; the offscreen one needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char nome[] = "effemeridi";
         static char* argv[] = {nome, nullptr};
         applicazione.emplace(argc, argv);
     }
-    const QImage figure = FigureFinestra(data);
+    const QImage figure = FigureFinestra(data, scala);
     const bool scritto = !figure.isNull() && figure.save(QString::fromStdString(file), "PNG");
     applicazione.reset();
     qInstallMessageHandler(precedente);

@@ -1,5 +1,5 @@
 // effemeridi: start-up. The decimal separator follows the user's regional format; --png
-// draws with the window's own code.
+// draws with the windows' own drawing.
 #include "cli/effemeridi.h"
 #include "cli/figure.h"
 

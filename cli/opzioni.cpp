@@ -70,6 +70,15 @@ int Righe(const std::string& valore) {
     return static_cast<int>(n);
 }
 
+// The scale of the picture: one digit, 1 to MASSIMA_SCALA.
+int Scala(const std::string& valore) {
+    if (valore.size() != 1 || valore[0] < '1' || valore[0] > '0' + MASSIMA_SCALA) {
+        throw ErroreUso{"scala non valida: '" + valore + "' (serve un intero da 1 a " +
+                        std::to_string(MASSIMA_SCALA) + ")"};
+    }
+    return valore[0] - '0';
+}
+
 // An argument that is an option: it starts with a dash and is not a negative number.
 bool EOpzione(const std::string& a) {
     if (a.size() < 2 || a[0] != '-') {
@@ -96,6 +105,7 @@ struct Opzioni {
     std::optional<Pianeta> pianeta;
     std::optional<Formato> formato;
     std::optional<std::string> png;
+    std::optional<int> scala;
     std::vector<std::string> testi;
 };
 
@@ -111,6 +121,8 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
         o.pianeta = Scegli(NOMI_PIANETI, nome, valore);
     } else if (nome == "--formato") {
         o.formato = Scegli(FORMATI, nome, valore);
+    } else if (nome == "--scala") {
+        o.scala = Scala(valore);
     } else {
         if (valore.empty()) {
             throw ErroreUso{"--png vuole il nome di un file"};
@@ -120,8 +132,8 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
 }
 
 Opzioni Leggi(const std::vector<std::string>& argomenti) {
-    static const std::array<std::string, 6> CON_VALORE{"--righe",   "--passo",   "--cerca",
-                                                       "--pianeta", "--formato", "--png"};
+    static const std::array<std::string, 7> CON_VALORE{
+        "--righe", "--passo", "--cerca", "--pianeta", "--formato", "--png", "--scala"};
     Opzioni o;
     bool soloTesti = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -164,7 +176,11 @@ Richiesta Componi(const Opzioni& o) {
         throw ErroreUso{"--png vale solo per gli otto testi, senza --righe, --passo, --cerca "
                         "o --formato"};
     }
+    if (o.scala && !o.png) {
+        throw ErroreUso{"--scala vale solo con --png"};
+    }
     r.png = o.png;
+    r.scala = o.scala.value_or(1);
     if (o.evento) {
         if (o.passo) {
             throw ErroreUso{"--passo vale per la tabella, non con --cerca"};

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "astro/calendario.h"
+#include "cielo/apparizioni.h"
+#include "cielo/coordinate.h"
 #include "cli/pianeti.h"
 #include "cli/tabella.h"
 #include "search/ricerca.h"
@@ -17,6 +19,8 @@ enum class Modo {
     Pannelli, // the eight panel texts, one a line (no options)
     Tabella,  // rows a step apart
     Ricerca,  // the next events of one or both planets
+    Osserva,     // --osserva: the sky of local dates from a place
+    Apparizioni, // --apparizioni: the evening and morning apparitions from a place
     Aiuto,    // --help
     Versione, // --version
 };
@@ -26,17 +30,34 @@ enum class Formato { Testo, Csv, Json };
 // Most rows of a table, and most events of a search chain (each may cost 600 days).
 inline constexpr int MASSIMO_RIGHE = 100000;
 inline constexpr int MASSIMO_EVENTI = 10000;
+// Most local dates of --osserva and --apparizioni (a hundred years), and the default of
+// --giorni (a year).
+inline constexpr int MASSIMO_GIORNI = 36500;
+inline constexpr int GIORNI_APPARIZIONI = 365;
+// Largest --scala of the --png picture.
+inline constexpr int MASSIMA_SCALA = 4;
 
 struct Richiesta {
     Modo modo = Modo::Pannelli;
     astro::DataOra inizio; // the five texts as typed
-    int righe = 1;         // rows of the table, or events per planet
+    int righe = 1;         // rows of the table, events per planet, or local dates observed
     Passo passo = Passo::Giorno;
     ricerca::Evento evento = ricerca::Evento::MassimaElongazione;
-    std::vector<Pianeta> pianeti{PIANETI.begin(), PIANETI.end()}; // searched, in order
+    std::vector<Pianeta> pianeti{PIANETI.begin(), PIANETI.end()}; // searched, in order;
+                                                                  // or their apparitions
     Formato formato = Formato::Testo;
     std::optional<std::string> png; // with the panel texts: the picture boxes into this file
+    int scala = 1;                  // --scala: the picture's pixels a pixel of the window, 1 to 4
+    std::optional<cielo::Luogo> luogo; // --luogo, degrees, north and east positive
+    std::optional<std::string> fuso;   // --fuso, an IANA name as typed, checked when used
+    int giorni = GIORNI_APPARIZIONI;   // --giorni: local dates searched for apparitions
+    double altezzaMinima = cielo::ALTEZZA_MINIMA; // --altezza-minima, degrees
 };
+
+// The modes that observe from a place, in a time zone (--luogo and --fuso).
+constexpr bool DalLuogo(Modo modo) {
+    return modo == Modo::Osserva || modo == Modo::Apparizioni;
+}
 
 // Either a request or the reason, in Italian, why the arguments make none.
 struct EsitoOpzioni {
@@ -46,9 +67,10 @@ struct EsitoOpzioni {
 
 // Given: the arguments without the program's name. Options may come before, between or
 // after the five texts; "--" ends the options; a text such as -5 or -.5 is a number.
-// Returns: the request, or the usage error. In table and search mode each of the five
-// texts must be a number with the full stop (a number too large for the calendar passes,
-// and the computation refuses it); without options any text is read as the window does.
+// Returns: the request, or the usage error. With any option each of the five texts must be
+// a number with the full stop (a number too large for the calendar passes, and the
+// computation refuses it); without options any text is read as the window does. The
+// place and the zone are read here; whether the zone exists is for the caller to check.
 EsitoOpzioni LeggiOpzioni(const std::vector<std::string>& argomenti);
 
 } // namespace cli

@@ -12,22 +12,6 @@ void Colloca(QWidget* controllo, const QString& nome, QRect riquadro, const QStr
 
 } // namespace
 
-QFont CarattereFinestra() {
-    QFont f;
-    f.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans"});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(10);
-    return f;
-}
-
-QFont CarattereNomi() {
-    QFont f;
-    f.setFamilies({"DejaVu Sans"});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(18);
-    return f;
-}
-
 QLabel* NuovaEtichetta(QWidget* finestra, const QString& nome, const QString& testo, QRect riquadro,
                        QColor colore, const QString& accessibile) {
     auto* e = new QLabel(testo, finestra);

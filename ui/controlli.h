@@ -1,6 +1,8 @@
 // Makers of the window's controls, each placed at its pixel geometry, named, with an
-// Italian accessible name; and the two fonts of the window.
+// Italian accessible name.
 #pragma once
+
+#include "ui/caratteri.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -12,13 +14,6 @@
 #include <QStringList>
 
 namespace ui {
-
-// The window's small sans-serif, sized in pixels so that every caption fits its control
-// on any screen: the geometry is in pixels too.
-QFont CarattereFinestra();
-
-// The planet names' font: 13.5 points of a 96 dots-an-inch screen, 18 pixels.
-QFont CarattereNomi();
 
 // A caption in the given text colour, aligned to its top-left corner.
 QLabel* NuovaEtichetta(QWidget* finestra, const QString& nome, const QString& testo, QRect riquadro,

@@ -2,6 +2,9 @@
 
 #include "astro/conversioni.h"
 #include "astro/pannello.h"
+#include "ui/caratteri.h"
+
+#include <cmath>
 
 namespace ui {
 
@@ -11,7 +14,9 @@ const QColor GIALLO(255, 255, 0);
 const QColor RIEMPIMENTO_SOLE(255, 150, 0);
 const QColor NERO(0, 0, 0);
 
-// Radius of the Sun in units: 936 arc-seconds.
+// Radius of the Sun in units: 936 arc-seconds (15.6'), a fixed round value a little under
+// the Sun's apparent radius, which goes from 944" in July to 976" in January; the drawing
+// keeps it the same on every date.
 constexpr float RAGGIO_SOLE = 1872;
 // Units a degree of elongation: two units an arc-second.
 constexpr double UNITA_PER_GRADO = 2 * 3600;
@@ -54,9 +59,14 @@ void Falce(SuperficieDisegno& s, double f, double d2, Settore illuminato) {
     }
 }
 
+// Units from the planet's centre to the Sun's, for an elongation in degrees.
+double DistanzaSole(double psi) {
+    return UNITA_PER_GRADO * psi;
+}
+
 // Near inferior conjunction: the Sun's disc on the side of the word, then the planet black.
 void Congiunzione(SuperficieDisegno& s, Pianeta pianeta, const DatiDisegno& dati) {
-    const double spostamento = UNITA_PER_GRADO * dati.psi;
+    const double spostamento = DistanzaSole(dati.psi);
     const double x = dati.parola == astro::SERA ? CENTRO + spostamento : CENTRO - spostamento;
     s.ColoreRiempimento(RIEMPIMENTO_SOLE);
     s.Cerchio(static_cast<float>(x), CENTRO, RAGGIO_SOLE, ContornoSole(pianeta));
@@ -109,6 +119,54 @@ void DisegnaPianeta(SuperficieDisegno& s, Pianeta pianeta, const DatiDisegno& da
     const astro::DataOra& d = dati.data;
     s.Stampa({Testo(d.giorno), "/", Testo(d.mese), "/", Testo(d.anno), "  TU=", Testo(d.ore), ":",
               Testo(d.minuti)});
+}
+
+SuperficieDisegno SuperficieFigura(qreal rapportoPixel) {
+    SuperficieDisegno s(LATO_FIGURA, QColor(SFONDO_FIGURA), QColor(PRIMO_PIANO_FIGURA),
+                        rapportoPixel);
+    s.Carattere(CarattereFinestra());
+    return s;
+}
+
+void DisegnaOsservazione(SuperficieDisegno& superficie, Pianeta pianeta,
+                         const astro::OsservazionePianeta& o, const astro::DataOra& data) {
+    // The panel's phase text, written and read back in one separator: the figure is the
+    // same in every regional format.
+    const std::string separatore = ".";
+    DisegnaPianeta(superficie, pianeta,
+                   {astro::TestoNumero(o.primo.k, 1000, separatore), astro::ParolaSeraMattina(o),
+                    o.d2, o.primo.k, o.primo.psi, data},
+                   separatore);
+}
+
+QImage FiguraOsservazione(Pianeta pianeta, const astro::OsservazionePianeta& o,
+                          const astro::DataOra& data, qreal rapportoPixel) {
+    SuperficieDisegno s = SuperficieFigura(rapportoPixel);
+    DisegnaOsservazione(s, pianeta, o, data);
+    return s.Immagine();
+}
+
+QString DescrizioneOsservazione(Pianeta pianeta, const astro::OsservazionePianeta& o) {
+    const QString nome = pianeta == Pianeta::Mercurio ? "Mercurio" : "Venere";
+    const bool sera = astro::ParolaSeraMattina(o) == astro::SERA;
+    const QString lato = sera ? "destra" : "sinistra";
+    if (o.primo.k < astro::FASE_INVISIBILE) {
+        // Congiunzione: the Sun's centre DistanzaSole units from the planet's, on the lit
+        // side; the box reaches CENTRO units from the planet's centre.
+        const double distanza = DistanzaSole(o.primo.psi);
+        if (distanza <= RAGGIO_SOLE) {
+            return nome + ": disco nero sul Sole";
+        }
+        if (distanza - RAGGIO_SOLE < CENTRO) {
+            return nome + ": disco nero, bordo del Sole a " + lato;
+        }
+        return nome + ": disco nero; " + (sera ? "sera" : "mattina");
+    }
+    const long percento = std::lround(o.primo.k * 100);
+    return QString("%1: %2% illuminato, lato illuminato a %3; %4")
+        .arg(nome)
+        .arg(percento)
+        .arg(lato, sera ? "sera" : "mattina");
 }
 
 } // namespace ui

@@ -1,10 +1,16 @@
 // The disc of Mercury or Venus as in a small telescope: the lit part shaped by the phase,
 // on the side of the Sun; near inferior conjunction the Sun's limb and the planet as a
-// black disc; the date caption at the top-left corner.
+// black disc; the date caption at the top-left corner. DisegnaOsservazione is the one
+// entry point every window and effemeridi --png draw a planet's picture box with.
 #pragma once
 
 #include "astro/calendario.h"
+#include "astro/procedura.h"
 #include "ui/superficiedisegno.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
 
 #include <string>
 #include <string_view>
@@ -12,6 +18,46 @@
 namespace ui {
 
 enum class Pianeta { Mercurio, Venere };
+
+// The picture box: 200 x 200 logical pixels, yellow on blue.
+inline constexpr QSize LATO_FIGURA(200, 200);
+inline constexpr QRgb SFONDO_FIGURA = 0xff0000ff;
+inline constexpr QRgb PRIMO_PIANO_FIGURA = 0xffffff00;
+
+// Given: the device pixel ratio (1 for a plain image; a widget's devicePixelRatioF()).
+// Returns: a blank surface as a picture box holds it: LATO_FIGURA, yellow on blue, the
+//          caption in the window's small font, at that ratio.
+SuperficieDisegno SuperficieFigura(qreal rapportoPixel = 1);
+
+// DisegnaOsservazione
+// Given: a surface (any ratio; SuperficieFigura makes the picture box's own), the planet,
+//        its observation at the moment (astro::OsservaPianeta) and the moment's five texts,
+//        printed as they stand in the caption.
+// Draws: the picture box exactly as the window shows it after computing that moment:
+//        DisegnaPianeta on the phase panel text, the word "Sera" or "Mattina" and the
+//        unrounded d2, k1 and psi. At ratio 1 the pixels are those of a 200 x 200 image;
+//        at ratio r the same figure in r times as many pixels each way.
+void DisegnaOsservazione(SuperficieDisegno& superficie, Pianeta pianeta,
+                         const astro::OsservazionePianeta& osservazione,
+                         const astro::DataOra& data);
+
+// FiguraOsservazione
+// Given: as DisegnaOsservazione, and the device pixel ratio.
+// Returns: a new picture box's image (SuperficieFigura at that ratio) drawn by
+//          DisegnaOsservazione; its devicePixelRatio() is the ratio, so a QPainter draws it
+//          200 x 200 logical pixels large.
+QImage FiguraOsservazione(Pianeta pianeta, const astro::OsservazionePianeta& osservazione,
+                          const astro::DataOra& data, qreal rapportoPixel = 1);
+
+// DescrizioneOsservazione
+// Given: the planet and its observation.
+// Returns: what DisegnaOsservazione draws, said in Italian for a screen reader: the planet,
+//          the lit percentage (k1, rounded) and the lit side, then the evening or morning
+//          word: "Mercurio: 53% illuminato, lato illuminato a sinistra; mattina". Below
+//          phase 0.01 the black disc: "Venere: disco nero sul Sole" where the Sun's disc
+//          holds the planet's centre, "Venere: disco nero, bordo del Sole a destra" where
+//          only the Sun's limb is in the box, else "Venere: disco nero; sera".
+QString DescrizioneOsservazione(Pianeta pianeta, const astro::OsservazionePianeta& osservazione);
 
 // What the drawing is made of, as the panel holds it when the disc is drawn.
 struct DatiDisegno {

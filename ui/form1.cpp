@@ -21,11 +21,9 @@ namespace {
 const QColor ROSSO(255, 0, 0);
 const QColor VIOLA(192, 0, 192);
 const QColor BLU(0, 0, 255);
-const QColor GIALLO(255, 255, 0);
 const QColor BIANCO(255, 255, 255);
 
 constexpr QSize AREA_CLIENTE(632, 453);
-constexpr QSize LATO_FIGURA(200, 200);
 
 QString DaStd(const std::string& testo) {
     return QString::fromStdString(testo);
@@ -73,11 +71,10 @@ Form1::Pannello Form1::CreaPannello(const astro::ElementiPianeta& elementi, Pian
                                 m ? QRect(88, 16, 81, 25) : QRect(344, 16, 73, 25), colore,
                                 m ? "Mercurio" : "Venere");
     nome->setFont(CarattereNomi());
-    p.figura = new RiquadroImmagine(LATO_FIGURA, BLU, GIALLO, this);
+    p.figura = new RiquadroImmagine(SuperficieFigura(), this);
     p.figura->setObjectName("Picture" + n);
     p.figura->setGeometry(QRect(QPoint(x - 8, 48), LATO_FIGURA));
     p.figura->setAccessibleName("Disco" + di);
-    p.figura->Superficie().Carattere(CarattereFinestra());
 
     etichetta(m ? "Label2" : "Label6", m ? "Diameto angolare (\")" : "Diametro angolare (\")",
               QRect(x - 8, 272, 105, 17), "Diametro angolare, secondi d'arco");
@@ -292,14 +289,10 @@ void Form1::Mostra(const Pannello& p, const Osservazione& oss, double& elongazio
     p.fase->setText(DaStd(oss.testi.fase));
     p.elongazioneTesto->setText(DaStd(oss.testi.elongazione));
     elongazione = oss.o.primo.psi;
-    // The word the drawing reads back for the lit side comes first; the word the user
-    // sees ("Invisibile" or "Sul Sole" where they apply) replaces it after the drawing.
-    p.visibilita->setText(DaStd(astro::ParolaSeraMattina(oss.o)));
-    DisegnaPianeta(p.figura->Superficie(), p.pianeta,
-                   {AStd(p.fase->text()), AStd(p.visibilita->text()), oss.o.d2, oss.o.primo.k,
-                    elongazione, Caselle()},
-                   Separatore());
-    p.figura->update();
+    p.figura->Disegna([pianeta = p.pianeta, o = oss.o, data = Caselle()](SuperficieDisegno& s) {
+        DisegnaOsservazione(s, pianeta, o, data);
+    });
+    p.figura->setAccessibleDescription(DescrizioneOsservazione(p.pianeta, oss.o));
     p.visibilita->setText(DaStd(oss.testi.visibilita));
 }
 

@@ -1,10 +1,14 @@
 // A picture box: a control that shows its drawing surface, so that whatever was drawn
-// stays when the window is covered and uncovered.
+// stays when the window is covered and uncovered. What is drawn through Disegna is drawn
+// at the screen's own resolution, and again when the window moves to a screen of another
+// scale.
 #pragma once
 
 #include "ui/superficiedisegno.h"
 
 #include <QWidget>
+
+#include <functional>
 
 namespace ui {
 
@@ -13,15 +17,23 @@ class RiquadroImmagine : public QWidget {
   public:
     // Given: the size in pixels, the background and the drawing colour.
     RiquadroImmagine(QSize pixel, QColor sfondo, QColor primoPiano, QWidget* genitore = nullptr);
+    // Given: the surface to show; the box takes its logical size.
+    explicit RiquadroImmagine(SuperficieDisegno superficie, QWidget* genitore = nullptr);
 
     SuperficieDisegno& Superficie() { return superficie_; }
     const SuperficieDisegno& Superficie() const { return superficie_; }
+
+    // Given: a drawing of the whole surface.
+    // Makes the surface at the box's device pixel ratio, draws on it and keeps the drawing,
+    // to draw it again should the ratio change; the box repaints when it next can.
+    void Disegna(std::function<void(SuperficieDisegno&)> disegno);
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
 
   private:
     SuperficieDisegno superficie_;
+    std::function<void(SuperficieDisegno&)> disegno_;
 };
 
 } // namespace ui

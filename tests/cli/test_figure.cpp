@@ -1,12 +1,13 @@
-// --png: the window's two picture boxes side by side, drawn by the window's own code
-// offscreen, the discs lit on the side the visibility word says.
+// --png: both picture boxes side by side, drawn by the windows' own drawing without a
+// window: at scale 1 the pixels of the window's boxes at one pixel a pixel, at --scala N
+// the same figure N times as sharp; the discs lit on the side the visibility word says.
+#include "astro/pianeta.h"
 #include "cli/effemeridi.h"
 #include "cli/figure.h"
-#include "ui/form1.h"
-#include "ui/riquadroimmagine.h"
+#include "figure_riferimento.h"
+#include "ui/disegnopianeta.h"
 
-#include <QApplication>
-#include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -23,79 +24,91 @@ class Figure : public testing::Test {
         static int argc = 1;
         static char nome[] = "test_figure";
         static char* argv[] = {nome, nullptr};
-        applicazione_ = new QApplication(argc, argv);
+        applicazione_ = new QGuiApplication(argc, argv);
     }
     static void TearDownTestSuite() { delete applicazione_; }
 
     // effemeridi --png into a temporary file; returns the exit code and the picture.
-    std::pair<int, QImage> Png(const std::vector<std::string>& testi) {
+    std::pair<int, QImage> Png(const astro::DataOra& d, std::vector<std::string> opzioni = {}) {
         const std::string file = (cartella_.path() + "/dischi.png").toStdString();
         std::vector<std::string> argomenti{"--png", file};
-        argomenti.insert(argomenti.end(), testi.begin(), testi.end());
+        argomenti.insert(argomenti.end(), opzioni.begin(), opzioni.end());
+        argomenti.insert(argomenti.end(), {d.giorno, d.mese, d.anno, d.ore, d.minuti});
         const int esito = cli::Effemeridi(argomenti, out_, err_, ".", cli::FigurePng);
-        return {esito, QImage(QString::fromStdString(file))};
+        return {esito, QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32)};
     }
 
-    static QApplication* applicazione_;
+    static QGuiApplication* applicazione_;
     QTemporaryDir cartella_;
     std::ostringstream out_;
     std::ostringstream err_;
 };
 
-QApplication* Figure::applicazione_ = nullptr;
+QGuiApplication* Figure::applicazione_ = nullptr;
 
-// The picture boxes of a window after Calcola on the texts, as the user sees them.
-std::pair<QImage, QImage> Finestra(const std::vector<std::string>& testi) {
-    ui::Form1 finestra;
-    const char* nomi[] = {"Giorno", "Mese", "Anno", "Ore", "Minuti"};
-    for (int n = 0; n < 5; ++n) {
-        finestra.findChild<QComboBox*>(nomi[n])->setEditText(QString::fromStdString(testi[n]));
-    }
-    finestra.Calcola_Click();
-    auto immagine = [&](const char* nome) {
-        return finestra.findChild<ui::RiquadroImmagine*>(nome)
-            ->Superficie()
-            .Immagine()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    return {immagine("Picture1"), immagine("Picture2")};
-}
+const astro::DataOra ESEMPIO{"24", "3", "2020", "12", "0"};
 
-// Lit pixels (yellow) of the disc band of a 200-pixel box, left and right of its centre.
-std::pair<int, int> LatiIlluminati(const QImage& figura, int x0) {
+// Lit pixels (yellow) of the disc band of a box, left and right of its centre; the box
+// starts at x0 and is lato pixels wide.
+std::pair<int, int> LatiIlluminati(const QImage& figura, int x0, int lato) {
     int sinistra = 0;
     int destra = 0;
-    for (int y = 30; y < 170; ++y) {
-        for (int x = 0; x < 200; ++x) {
+    for (int y = lato * 3 / 20; y < lato * 17 / 20; ++y) {
+        for (int x = 0; x < lato; ++x) {
             if (figura.pixelColor(x0 + x, y) == QColor(255, 255, 0)) {
-                (x < 100 ? sinistra : destra)++;
+                (2 * x < lato ? sinistra : destra)++;
             }
         }
     }
     return {sinistra, destra};
 }
 
-TEST_F(Figure, TheTwoPictureBoxesSideBySideAsTheWindowDrawsThem) {
-    const std::vector<std::string> testi{"24", "3", "2020", "12", "0"};
-    const auto [esito, png] = Png(testi);
-    ASSERT_EQ(esito, cli::ESITO_OK) << err_.str();
-    EXPECT_EQ(out_.str(), "7.33\n0.531\n27.78\nMattina\n23.63\n0.514\n46.08\nSera\n");
-    ASSERT_EQ(png.size(), QSize(400, 200));
-    const auto [mercurio, venere] = Finestra(testi);
-    const QImage rgb = png.convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(rgb.copy(0, 0, 200, 200), mercurio);
-    EXPECT_EQ(rgb.copy(200, 0, 200, 200), venere);
+TEST_F(Figure, AtScaleOneEveryPixelIsThatOfTheWindowAtOnePixelAPixel) {
+    for (const FiguraRiferimento& f : FIGURE_RIFERIMENTO_ELENCO) {
+        const auto [esito, png] = Png(f.data);
+        ASSERT_EQ(esito, cli::ESITO_OK) << err_.str();
+        const QImage atteso = QImage(FileRiferimento(f)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(atteso.isNull()) << f.file;
+        EXPECT_EQ(png, atteso) << f.file;
+    }
+    EXPECT_EQ(out_.str().rfind("7.33\n0.531\n27.78\nMattina\n23.63\n0.514\n46.08\nSera\n", 0), 0u);
 }
 
-TEST_F(Figure, DiscsAreLitOnTheSideOfTheSun) {
+TEST_F(Figure, EachScaleIsTheWindowsDrawingAtThatRatio) {
+    const double t = astro::IstanteImmesso(ESEMPIO);
+    const auto mercurio = astro::OsservaPianeta(astro::MERCURIO, t);
+    const auto venere = astro::OsservaPianeta(astro::VENERE, t);
+    for (int scala = 1; scala <= 4; ++scala) {
+        const auto [esito, png] = Png(ESEMPIO, {"--scala", std::to_string(scala)});
+        ASSERT_EQ(esito, cli::ESITO_OK) << err_.str();
+        ASSERT_EQ(png.size(), QSize(400, 200) * scala);
+        const int lato = 200 * scala;
+        EXPECT_EQ(png.copy(0, 0, lato, lato),
+                  ui::FiguraOsservazione(ui::Pianeta::Mercurio, mercurio, ESEMPIO, scala))
+            << scala;
+        EXPECT_EQ(png.copy(lato, 0, lato, lato),
+                  ui::FiguraOsservazione(ui::Pianeta::Venere, venere, ESEMPIO, scala))
+            << scala;
+    }
+}
+
+TEST_F(Figure, DiscsAreLitOnTheSideOfTheSunAtEveryScale) {
     // 24/3/2020: Mercury a morning object, lit mostly on the left; Venus an evening one, on
-    // the right (both a little more than half lit, so a sliver passes the centre).
-    const auto [esito, png] = Png({"24", "3", "2020", "12", "0"});
-    ASSERT_EQ(esito, cli::ESITO_OK) << err_.str();
-    const auto [mSinistra, mDestra] = LatiIlluminati(png, 0);
-    const auto [vSinistra, vDestra] = LatiIlluminati(png, 200);
-    EXPECT_GT(mSinistra, 2 * mDestra);
-    EXPECT_GT(vDestra, 2 * vSinistra);
+    // the right (both a little more than half lit, so a sliver passes the centre). The lit
+    // area grows as the square of the scale.
+    int unoMercurio = 0;
+    for (int scala : {1, 2, 4}) {
+        const auto [esito, png] = Png(ESEMPIO, {"--scala=" + std::to_string(scala)});
+        ASSERT_EQ(esito, cli::ESITO_OK) << err_.str();
+        const int lato = 200 * scala;
+        const auto [mSinistra, mDestra] = LatiIlluminati(png, 0, lato);
+        const auto [vSinistra, vDestra] = LatiIlluminati(png, lato, lato);
+        EXPECT_GT(mSinistra, 2 * mDestra) << scala;
+        EXPECT_GT(vDestra, 2 * vSinistra) << scala;
+        unoMercurio = scala == 1 ? mSinistra + mDestra : unoMercurio;
+        const double rapporto = (mSinistra + mDestra) / double(unoMercurio * scala * scala);
+        EXPECT_NEAR(rapporto, 1.0, 0.1) << scala;
+    }
 }
 
 TEST_F(Figure, AFileThatCannotBeWrittenIsAnErrorAndPrintsNothing) {
@@ -111,6 +124,7 @@ TEST_F(Figure, AMomentOutsideTheModelDrawsNothing) {
     const auto [esito, png] = Png({"1", "1", "1e9", "12", "0"});
     EXPECT_EQ(esito, cli::ESITO_ERRORE_CALCOLO);
     EXPECT_TRUE(png.isNull());
+    EXPECT_TRUE(cli::FigureFinestra({"1", "1", "1e9", "12", "0"}).isNull());
 }
 
 } // namespace

@@ -54,6 +54,17 @@ TEST(LeggiOpzioni, SearchTakesBothPlanetsUnlessOneIsNamed) {
     EXPECT_EQ(e.richiesta->righe, 4);
 }
 
+TEST(LeggiOpzioni, ScaleOfThePictureFromOneToFourDefaultOne) {
+    for (const std::string scala : {"1", "2", "3", "4"}) {
+        const auto e =
+            LeggiOpzioni({"--png", "d.png", "--scala", scala, "1", "1", "2020", "12", "0"});
+        ASSERT_TRUE(e.richiesta) << e.errore;
+        EXPECT_EQ(e.richiesta->scala, std::stoi(scala));
+        EXPECT_EQ(e.richiesta->png, "d.png");
+    }
+    EXPECT_EQ(LeggiOpzioni({"--png=d.png", "1", "1", "2020", "12", "0"}).richiesta->scala, 1);
+}
+
 TEST(LeggiOpzioni, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(LeggiOpzioni({"-h"}).richiesta->modo, Modo::Aiuto);
     EXPECT_EQ(LeggiOpzioni({"1", "--help", "x"}).richiesta->modo, Modo::Aiuto);
@@ -117,6 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrore{{"--png", "d.png", "--righe", "2", "1", "1", "2020", "12", "0"},
                    "--png vale solo per gli otto testi"},
         CasoErrore{{"--png=", "1", "1", "2020", "12", "0"}, "--png vuole il nome di un file"},
+        CasoErrore{{"--png", "d.png", "--scala", "0", "1", "1", "2020", "12", "0"},
+                   "scala non valida: '0' (serve un intero da 1 a 4)"},
+        CasoErrore{{"--png", "d.png", "--scala=5", "1", "1", "2020", "12", "0"},
+                   "scala non valida: '5'"},
+        CasoErrore{{"--png", "d.png", "--scala", "1.5", "1", "1", "2020", "12", "0"},
+                   "scala non valida: '1.5'"},
+        CasoErrore{{"--png", "d.png", "--scala", "", "1", "1", "2020", "12", "0"},
+                   "scala non valida: ''"},
+        CasoErrore{{"--png", "d.png", "--scala", "02", "1", "1", "2020", "12", "0"},
+                   "scala non valida: '02'"},
+        CasoErrore{{"--scala", "2", "1", "1", "2020", "12", "0"}, "--scala vale solo con --png"},
         CasoErrore{{"--formato", "csv", "", "1", "2020", "12", "0"}, "GIORNO non è un numero"},
         CasoErrore{{"--righe", "2", "1", "1", "2020", "12,5", "0"}, "ORE non è un numero"},
         CasoErrore{{"--cerca", "congiunzione", "1", "1", "2020", "12", "inf"},

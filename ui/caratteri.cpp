@@ -1,0 +1,23 @@
+#include "ui/caratteri.h"
+
+#include <QStringList>
+
+namespace ui {
+
+QFont CarattereFinestra() {
+    QFont f;
+    f.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans"});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(10);
+    return f;
+}
+
+QFont CarattereNomi() {
+    QFont f;
+    f.setFamilies({"DejaVu Sans"});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(18);
+    return f;
+}
+
+} // namespace ui
