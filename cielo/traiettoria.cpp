@@ -13,27 +13,27 @@ namespace cielo {
 
 namespace {
 
-// Barycentric weights of seven equally spaced nodes: (-1)^j C(6, j).
-constexpr std::array<double, 7> PESI{1, -6, 15, -20, 15, -6, 1};
-
 // The Greenwich mean sidereal time's rate, radians per day of UT: the Earth rotation angle's
 // (IERS 2003) and the precession term of GMST06, 4612.156534" a Julian century.
 constexpr double VELOCITA_SIDERALE =
     ERFA_D2PI * 1.00273781191135448 + 4612.156534 * ERFA_DAS2R / ERFA_DJC;
 
-// A sampled extremum this close to the event's altitude (degrees) is located before the
-// crossings are decided: between hourly samples the curve can dip about 2 degrees beyond
-// its lowest sample; the parabola through three samples is within a hundredth of the vertex.
-constexpr double VICINO_AL_VERTICE = 0.5;
-// A located extremum this close (degrees) is located again on the exact function: the
+// A sampled extremum this close to the event's altitude (sine) is located before the
+// crossings are decided: between samples two hours apart the curve can dip some 8 degrees
+// beyond its lowest sample, but the parabola through three samples comes within 0.2 degrees
+// of the vertex.
+constexpr double VICINO_AL_VERTICE = 1 * ERFA_DD2R;
+// A located extremum this close (sine) is located again on the exact function: the
 // interpolated directions differ from the exact ones by far less.
-constexpr double VICINO_ESATTO = 1e-3;
+constexpr double VICINO_ESATTO = 1e-4 * ERFA_DD2R;
 
-// Widths at which the root finders stop, days: the cheap curve only needs to be close, the
-// exact one is refined to a few Julian Day ulps (0.0004 s; at 360 degrees a day of diurnal
-// motion, 4e-7 degrees).
-constexpr double LARGHEZZA_RAPIDA = 1e-8;
+// The cheap root is taken to 1e-10 day (4e-8 degrees of the fastest diurnal motion); the
+// exact function confirms it when it is within 1e-7 degrees, as the interpolated directions
+// almost always allow; otherwise it brackets the exact root and refines it to the width of a
+// few Julian Day ulps.
+constexpr double LARGHEZZA_RAPIDA = 1e-10;
 constexpr double LARGHEZZA_ESATTA = 1e-9;
+constexpr double PRECISIONE = 1e-7; // degrees
 constexpr std::uintmax_t ITERAZIONI = 60;
 constexpr int ALLARGAMENTI = 40;
 constexpr int BIT_MINIMO = 26;
@@ -70,48 +70,60 @@ const Direzione& Nodi::A(long long k) {
     prossimo_ = (prossimo_ + 1) % QUANTI;
     pieni_ = std::max(pieni_, i + 1);
     indici_[i] = k;
-    direzioni_[i] = DirezioneEsatta(corpo_, static_cast<double>(k) / 2);
+    direzioni_[i] = DirezioneEsatta(corpo_, static_cast<double>(k));
     return direzioni_[i];
 }
 
 Traiettoria::Traiettoria(Nodi& nodi, const Luogo& luogo, double mezzogiorno)
     : corpo_(nodi.Di()), luogo_(luogo), mezzogiorno_(mezzogiorno),
       sinLat_(std::sin(luogo.latitudine * ERFA_DD2R)),
-      cosLat_(std::cos(luogo.latitudine * ERFA_DD2R)) {
-    const long long centro = std::llround(2 * mezzogiorno);
-    primoNodo_ = static_cast<double>(centro - 3) / 2 - mezzogiorno;
-    for (int j = 0; j < 7; ++j) {
-        nodi_[j] = nodi.A(centro - 3 + j);
+      cosLat_(std::cos(luogo.latitudine * ERFA_DD2R)),
+      tempoSiderale_(eraGmst06(mezzogiorno, 0, mezzogiorno, 0) + luogo.longitudine * ERFA_DD2R) {
+    // Newton's divided differences of the directions at the nodes nearest noon.
+    const long long primo = std::llround(mezzogiorno) - NODI / 2;
+    for (int j = 0; j < NODI; ++j) {
+        xNodi_[j] = static_cast<double>(primo + j) - mezzogiorno;
+        differenze_[j] = nodi.A(primo + j);
     }
-    tempoSiderale_ = eraGmst06(mezzogiorno, 0, mezzogiorno, 0) + luogo.longitudine * ERFA_DD2R;
+    for (int livello = 1; livello < NODI; ++livello) {
+        for (int j = NODI - 1; j >= livello; --j) {
+            const double passo = xNodi_[j] - xNodi_[j - livello];
+            for (int c = 0; c < 3; ++c) {
+                differenze_[j][c] = (differenze_[j][c] - differenze_[j - 1][c]) / passo;
+            }
+        }
+    }
+    // The samples, the sidereal time turned by a fixed rotation from one to the next.
+    const double theta0 = tempoSiderale_ + VELOCITA_SIDERALE * X(0);
+    double c = std::cos(theta0);
+    double s = std::sin(theta0);
+    const double dc = std::cos(VELOCITA_SIDERALE / PER_GIORNO);
+    const double ds = std::sin(VELOCITA_SIDERALE / PER_GIORNO);
     for (int i = 0; i < CAMPIONI; ++i) {
-        campioni_[i] = Rapida(X(i));
+        const double x = X(i);
+        Direzione v = differenze_[NODI - 1];
+        for (int j = NODI - 2; j >= 0; --j) {
+            for (int k = 0; k < 3; ++k) {
+                v[k] = v[k] * (x - xNodi_[j]) + differenze_[j][k];
+            }
+        }
+        campioni_[i] = sinLat_ * v[2] + cosLat_ * (v[0] * c + v[1] * s);
+        const double cc = c * dc - s * ds;
+        s = s * dc + c * ds;
+        c = cc;
     }
 }
 
-double Traiettoria::Rapida(double x) const {
-    // The direction, by the barycentric formula on the seven nodes.
-    const double u = (x - primoNodo_) * 2;
-    Direzione v{0, 0, 0};
-    double somma = 0;
-    for (int j = 0; j < 7; ++j) {
-        const double d = u - j;
-        if (d == 0) {
-            v = nodi_[j];
-            somma = 1;
-            break;
-        }
-        const double q = PESI[j] / d;
-        somma += q;
-        for (int c = 0; c < 3; ++c) {
-            v[c] += q * nodi_[j][c];
+double Traiettoria::SenoRapido(double x) const {
+    Direzione v = differenze_[NODI - 1];
+    for (int j = NODI - 2; j >= 0; --j) {
+        for (int k = 0; k < 3; ++k) {
+            v[k] = v[k] * (x - xNodi_[j]) + differenze_[j][k];
         }
     }
-    // Turned by the local sidereal time: cos(dec) cos(H) = x cos(theta) + y sin(theta).
+    // cos(dec) cos(H) = x cos(theta) + y sin(theta), theta the local sidereal time.
     const double theta = tempoSiderale_ + VELOCITA_SIDERALE * x;
-    const double seno =
-        (sinLat_ * v[2] + cosLat_ * (v[0] * std::cos(theta) + v[1] * std::sin(theta))) / somma;
-    return std::asin(std::clamp(seno, -1.0, 1.0)) * ERFA_DR2D;
+    return sinLat_ * v[2] + cosLat_ * (v[0] * std::cos(theta) + v[1] * std::sin(theta));
 }
 
 double Traiettoria::Esatta(double x) const {
@@ -119,10 +131,11 @@ double Traiettoria::Esatta(double x) const {
 }
 
 std::vector<PuntoCurva> Traiettoria::Punti(double altezza, int primo, int ultimo) const {
+    const double soglia = std::sin(altezza * ERFA_DD2R);
     std::vector<PuntoCurva> punti;
     punti.reserve(static_cast<std::size_t>(ultimo - primo + 4));
     for (int i = primo; i <= ultimo; ++i) {
-        punti.push_back({X(i), campioni_[i] - altezza});
+        punti.push_back({X(i), campioni_[i] - soglia});
     }
     // An extremum between samples can cross the altitude while no sample does: where the
     // samples turn near the altitude, the extremum joins the points.
@@ -138,15 +151,17 @@ std::vector<PuntoCurva> Traiettoria::Punti(double altezza, int primo, int ultimo
         }
         const double curvatura = prima - 2 * mezzo + dopo;
         const double vertice = mezzo - (dopo - prima) * (dopo - prima) / (8 * curvatura);
-        if (std::fabs(vertice - altezza) > VICINO_AL_VERTICE) {
+        if (std::fabs(vertice - soglia) > VICINO_AL_VERTICE) {
             continue;
         }
-        PuntoCurva e = Estremo([this](double x) { return Rapida(x); }, X(i - 1), X(i + 1), minimo);
-        if (std::fabs(e.g - altezza) < VICINO_ESATTO) {
+        PuntoCurva e =
+            Estremo([this](double x) { return SenoRapido(x); }, X(i - 1), X(i + 1), minimo);
+        if (std::fabs(e.g - soglia) < VICINO_ESATTO) {
             e = Estremo([this](double x) { return Esatta(x); }, X(i - 1), X(i + 1), minimo);
+            e.g = std::sin(e.g * ERFA_DD2R);
         }
         if (e.x > X(primo) && e.x < X(ultimo)) {
-            punti.push_back({e.x, e.g - altezza});
+            punti.push_back({e.x, e.g - soglia});
             aggiunti = true;
         }
     }
@@ -161,16 +176,16 @@ std::optional<double> Traiettoria::Raffina(double altezza, PuntoCurva a, PuntoCu
                                            bool discesa) const {
     using boost::math::tools::toms748_solve;
     // On the cheap curve first.
-    const auto rapida = [&](double x) { return Rapida(x) - altezza; };
+    const double soglia = std::sin(altezza * ERFA_DD2R);
+    const auto rapida = [&](double x) { return SenoRapido(x) - soglia; };
     std::uintmax_t iterazioni = ITERAZIONI;
     const auto [lo, hi] = toms748_solve(
         rapida, a.x, b.x, a.g, b.g,
         [](double p, double q) { return Stretto(p, q, LARGHEZZA_RAPIDA); }, iterazioni);
     double x0 = (lo + hi) / 2;
 
-    // Then on the exact function: a bracket around the cheap root, widened towards the
-    // root's side and kept within the points' interval, then toms748 to the width of a
-    // few Julian Day ulps. The moment returned is the evaluated one nearest the altitude.
+    // Then on the exact function. The moment returned is the evaluated one nearest the
+    // altitude.
     double migliore = 0;
     double scarto = INFINITY;
     const auto esatta = [&](double x) {
@@ -183,12 +198,15 @@ std::optional<double> Traiettoria::Raffina(double altezza, PuntoCurva a, PuntoCu
         return f;
     };
     double f0 = esatta(x0);
-    if (f0 == 0) {
+    if (std::fabs(f0) <= PRECISIONE) {
         return migliore;
     }
+    // A bracket around the cheap root, widened towards the exact root's side and kept
+    // within the points' interval, then toms748.
     constexpr double H = 1e-5; // days
-    const double pendenza = std::fabs(rapida(x0 + H) - rapida(x0 - H)) / (2 * H);
-    const bool avanti = discesa ? f0 > 0 : f0 < 0; // the exact root lies later
+    const double pendenza = std::fabs(rapida(x0 + H) - rapida(x0 - H)) / (2 * H) /
+                            std::cos(altezza * ERFA_DD2R) * ERFA_DR2D; // degrees a day
+    const bool avanti = discesa ? f0 > 0 : f0 < 0;                     // the exact root lies later
     double passo = 1.5 * std::fabs(f0) / std::max(pendenza, 1e-3) + LARGHEZZA_ESATTA;
     for (int n = 0; n < ALLARGAMENTI; ++n) {
         const double limite = avanti ? b.x : a.x;

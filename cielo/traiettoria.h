@@ -1,5 +1,5 @@
 // A body's altitude over the two days around a local noon, cheap to sample: its equatorial
-// direction interpolated between exact evaluations at 0h and 12h UT, turned by the sidereal
+// direction interpolated between exact evaluations at 12h UT, turned by the sidereal
 // time. The crossings of an altitude are bracketed on this curve and refined on the exact
 // one. Internal to the library (momenti.cpp and giorno.cpp).
 #pragma once
@@ -20,7 +20,7 @@ struct PuntoCurva {
     double g;
 };
 
-// Exact directions of one body at the Julian Days k / 2 (0h and 12h UT), each computed once
+// Exact directions of one body at the whole Julian Days k (12h UT), each computed once
 // and kept while the next dates still need it.
 class Nodi {
   public:
@@ -28,7 +28,7 @@ class Nodi {
 
     Corpo Di() const { return corpo_; }
 
-    // Given: k, the node's Julian Day times 2. Returns: the direction at that Julian Day.
+    // Given: k, a whole Julian Day. Returns: the body's direction then.
     const Direzione& A(long long k);
 
   private:
@@ -43,8 +43,8 @@ class Nodi {
 class Traiettoria {
   public:
     // Given: the body's nodes (their cache is shared by consecutive dates), the place and the
-    // Julian Day (UT) of a local noon. Samples the cheap altitude from 25 hours before noon
-    // to 25 hours after.
+    // Julian Day (UT) of a local noon. Samples the cheap altitude every two hours from 26
+    // hours before noon to 26 hours after.
     Traiettoria(Nodi& nodi, const Luogo& luogo, double mezzogiorno);
 
     // The first down-crossing of the altitude (degrees) within 24 hours after noon and the
@@ -53,11 +53,13 @@ class Traiettoria {
     std::optional<double> Salita(double altezza) const;
 
   private:
-    static constexpr int PER_GIORNO = 24;               // samples a day
+    static constexpr int PER_GIORNO = 12;               // samples a day
     static constexpr int MEZZO = PER_GIORNO + 1;        // the sample at noon
     static constexpr int CAMPIONI = 2 * PER_GIORNO + 3; // one beyond each end of the 48 hours
+    static constexpr int NODI = 7;                      // a day apart around noon
 
-    double Rapida(double x) const; // cheap altitude, degrees, x days from noon
+    // The cheap curve works on the sine of the altitude, x days from noon.
+    double SenoRapido(double x) const;
     double Esatta(double x) const; // Posizione's altitude, degrees
     static double X(int i) { return static_cast<double>(i - MEZZO) / PER_GIORNO; }
 
@@ -68,10 +70,10 @@ class Traiettoria {
     Luogo luogo_;
     double mezzogiorno_;
     double sinLat_, cosLat_;
-    double primoNodo_;                      // days from noon to the first node
-    std::array<Direzione, 7> nodi_;         // seven nodes half a day apart around noon
-    double tempoSiderale_;                  // local mean sidereal time at noon, radians
-    std::array<double, CAMPIONI> campioni_; // cheap altitudes at X(i)
+    std::array<double, NODI> xNodi_;         // days from noon
+    std::array<Direzione, NODI> differenze_; // Newton's divided differences
+    double tempoSiderale_;                   // local mean sidereal time at noon, radians
+    std::array<double, CAMPIONI> campioni_;  // sines of the cheap altitudes at X(i)
 };
 
 } // namespace cielo
