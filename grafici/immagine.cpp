@@ -1,0 +1,96 @@
+#include "grafici/immagine.h"
+
+#include "grafici/stile.h"
+#include "grafici/tavola.h"
+
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QSvgGenerator>
+
+namespace grafici {
+
+namespace {
+
+QString Gradi(double valore, char positivo, char negativo) {
+    return QStringLiteral("%1° %2")
+        .arg(Italiano().toString(std::abs(valore), 'f', 2))
+        .arg(QChar::fromLatin1(valore < 0 ? negativo : positivo));
+}
+
+} // namespace
+
+QString Intestazione(const DatiApparizioni& dati) {
+    const Richiesta& r = dati.richiesta;
+    const QLocale it = Italiano();
+    const QDate ultimo = r.primo.addDays(r.giorni - 1);
+    return QStringLiteral("Mercurio e Venere da %1 (%2, %3; %4): dal %5 al %6; apparizioni "
+                          "sopra %7°")
+        .arg(r.luogo.nome, Gradi(r.luogo.luogo.latitudine, 'N', 'S'),
+             Gradi(r.luogo.luogo.longitudine, 'E', 'O'), QString::fromLatin1(r.luogo.fuso),
+             it.toString(r.primo, QStringLiteral("d MMMM yyyy")),
+             it.toString(ultimo, QStringLiteral("d MMMM yyyy")), it.toString(r.altezzaMinima));
+}
+
+void DisegnaGrafici(QPainter& pittore, const QRectF& dove, const DatiApparizioni& dati) {
+    QFont carattere = pittore.font();
+    carattere.setPointSizeF(11);
+    carattere.setBold(true);
+    const double alto = QFontMetricsF(carattere).height() * 1.6;
+    pittore.save();
+    pittore.setFont(carattere);
+    pittore.setPen(Qt::black);
+    pittore.drawText(QRectF(dove.left(), dove.top(), dove.width(), alto), Qt::AlignCenter,
+                     Intestazione(dati));
+    pittore.restore();
+
+    QGraphicsScene scena;
+    auto* tavola = new Tavola;
+    scena.addItem(tavola);
+    tavola->Mostra(dati);
+    const QRectF area(dove.left(), dove.top() + alto, dove.width(), dove.height() - alto);
+    tavola->resize(area.size());
+    tavola->Allinea();
+    scena.setSceneRect(QRectF(QPointF(0, 0), area.size()));
+    pittore.setRenderHint(QPainter::Antialiasing);
+    scena.render(&pittore, area, scena.sceneRect());
+}
+
+QImage ImmagineGrafici(const DatiApparizioni& dati, QSize dimensione, double rapporto) {
+    QImage immagine(dimensione * rapporto, QImage::Format_RGB32);
+    immagine.setDevicePixelRatio(rapporto);
+    immagine.fill(Qt::white);
+    QPainter pittore(&immagine);
+    DisegnaGrafici(pittore, QRectF(QPointF(0, 0), QSizeF(dimensione)), dati);
+    return immagine;
+}
+
+QString SalvaGrafici(const DatiApparizioni& dati, const QString& file) {
+    const QString tipo = QFileInfo(file).suffix().toLower();
+    if (tipo == QLatin1String("png")) {
+        if (!ImmagineGrafici(dati).save(file, "PNG")) {
+            return QStringLiteral("impossibile scrivere %1").arg(file);
+        }
+        return {};
+    }
+    if (tipo == QLatin1String("svg")) {
+        QSvgGenerator svg;
+        svg.setFileName(file);
+        svg.setSize(PAGINA);
+        svg.setViewBox(QRect(QPoint(0, 0), PAGINA));
+        svg.setTitle(Intestazione(dati));
+        QPainter pittore;
+        if (!pittore.begin(&svg)) {
+            return QStringLiteral("impossibile scrivere %1").arg(file);
+        }
+        pittore.fillRect(QRect(QPoint(0, 0), PAGINA), Qt::white);
+        DisegnaGrafici(pittore, QRectF(QPointF(0, 0), QSizeF(PAGINA)), dati);
+        if (!pittore.end()) {
+            return QStringLiteral("impossibile scrivere %1").arg(file);
+        }
+        return {};
+    }
+    return QStringLiteral("il nome del file deve finire in .png o .svg: %1").arg(file);
+}
+
+} // namespace grafici

@@ -1,0 +1,215 @@
+#include "grafici/serie.h"
+
+#include "grafici/stile.h"
+
+#include <QAreaSeries>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace grafici {
+
+namespace {
+
+using Valore = std::function<std::optional<double>(const cielo::GiornoCielo&)>;
+
+template <typename S> S* Aggiungi(QChart& grafico, const Assi& assi, S* serie, bool inLegenda) {
+    grafico.addSeries(serie);
+    serie->attachAxis(assi.date);
+    serie->attachAxis(assi.valori);
+    if (!inLegenda) {
+        for (QLegendMarker* m : grafico.legend()->markers(serie)) {
+            m->setVisible(false);
+        }
+    }
+    return serie;
+}
+
+// Given: the data and the value of a record. Returns: the runs of consecutive records
+// that have one, as points (date axis place, value).
+std::vector<QList<QPointF>> Tratti(const DatiApparizioni& dati, const Valore& valore) {
+    std::vector<QList<QPointF>> tratti;
+    bool aperto = false;
+    for (std::size_t i = 0; i < dati.giorni.size(); ++i) {
+        const std::optional<double> v = valore(dati.giorni[i]);
+        if (!v) {
+            aperto = false;
+            continue;
+        }
+        if (!aperto) {
+            tratti.emplace_back();
+            aperto = true;
+        }
+        tratti.back().append(QPointF(Ascissa(dati.Data(i)), *v));
+    }
+    return tratti;
+}
+
+// One line series per run, named as the first, which alone shows in the legend.
+void Linea(QChart& grafico, const Assi& assi, const DatiApparizioni& dati, const Valore& valore,
+           const QPen& penna, const QString& nome, const QString& nomeOggetto) {
+    bool primo = true;
+    for (const QList<QPointF>& punti : Tratti(dati, valore)) {
+        auto* serie = new QLineSeries;
+        serie->setName(nome);
+        serie->setObjectName(nomeOggetto);
+        serie->setPen(penna);
+        serie->append(punti);
+        Aggiungi(grafico, assi, serie, primo);
+        primo = false;
+    }
+}
+
+// Given: a range of values. Sets the axis to it, widened to whole multiples of the tick
+// interval, with ticks from zero.
+void Adatta(QValueAxis& asse, double minimo, double massimo, double intervallo) {
+    asse.setTickType(QValueAxis::TicksDynamic);
+    asse.setTickAnchor(0);
+    asse.setTickInterval(intervallo);
+    asse.setRange(std::floor(minimo / intervallo) * intervallo,
+                  std::ceil(massimo / intervallo) * intervallo);
+}
+
+QString DataBreve(const cielo::DataLocale& data) {
+    return Italiano().toString(luogo::DataQt(data), QStringLiteral("d MMM"));
+}
+
+} // namespace
+
+QString NomeSerie(const char* grandezza, cielo::Pianeta pianeta) {
+    return QString::fromLatin1(grandezza) + '_' + NomePianeta(pianeta).toLower();
+}
+
+void SerieElongazione(QChart& grafico, const Assi& assi, const DatiApparizioni& dati,
+                      Sovrapposizione& sovrapposizione) {
+    grafico.removeAllSeries();
+    double massimo = 10;
+    for (const cielo::Pianeta p : cielo::PIANETI) {
+        const std::size_t i = std::size_t(p);
+        Linea(
+            grafico, assi, dati,
+            [i](const cielo::GiornoCielo& g) { return g.pianeti[i].elongazione; },
+            QPen(Colore(p), 2), NomePianeta(p), NomeSerie("elongazione", p));
+        for (const cielo::GiornoCielo& g : dati.giorni) {
+            massimo = std::max(massimo, std::abs(g.pianeti[i].elongazione));
+        }
+    }
+    // The Sun's line.
+    if (!dati.giorni.empty()) {
+        auto* zero = new QLineSeries;
+        zero->setPen(QPen(QColor(110, 110, 110), 1));
+        zero->append(Ascissa(dati.Data(0)), 0);
+        zero->append(Ascissa(dati.Data(dati.giorni.size() - 1)), 0);
+        Aggiungi(grafico, assi, zero, false);
+    }
+    std::vector<Sovrapposizione::Etichetta> etichette;
+    for (const cielo::Pianeta p : cielo::PIANETI) {
+        auto* segni = new QScatterSeries;
+        segni->setObjectName(NomeSerie("estremi", p));
+        segni->setName(NomePianeta(p));
+        segni->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        segni->setMarkerSize(9);
+        segni->setColor(Colore(p));
+        segni->setBorderColor(Qt::white);
+        for (const cielo::Estremo& e : dati.estremi) {
+            if (e.pianeta != p) {
+                continue;
+            }
+            const QPointF punto(Ascissa(luogo::DataQt(e.data)), e.elongazione);
+            segni->append(punto);
+            // East elongations and inferior conjunctions written above, the others below.
+            const bool sotto = e.tipo == cielo::TipoEstremo::ElongazioneOvest ||
+                               e.tipo == cielo::TipoEstremo::Superiore;
+            etichette.push_back({punto, DataBreve(e.data), Colore(p).darker(130), sotto});
+        }
+        Aggiungi(grafico, assi, segni, false);
+    }
+    sovrapposizione.Etichette(std::move(etichette));
+    // Room for the labels beyond the greatest elongations.
+    const double limite = massimo * 1.25 + 4;
+    Adatta(*assi.valori, -limite, limite, 20);
+}
+
+void SerieAltezza(QChart& grafico, const Assi& assi, const DatiApparizioni& dati) {
+    grafico.removeAllSeries();
+    const double soglia = dati.richiesta.altezzaMinima;
+    double massimo = soglia + 10;
+    for (const cielo::Pianeta p : cielo::PIANETI) {
+        const std::size_t i = std::size_t(p);
+        const auto sera = [i](const cielo::GiornoCielo& g) -> std::optional<double> {
+            return g.pianeti[i].sera ? std::optional(g.pianeti[i].sera->altezza) : std::nullopt;
+        };
+        const auto mattina = [i](const cielo::GiornoCielo& g) -> std::optional<double> {
+            return g.pianeti[i].mattina ? std::optional(g.pianeti[i].mattina->altezza)
+                                        : std::nullopt;
+        };
+        Linea(grafico, assi, dati, sera, QPen(Colore(p), 2), NomePianeta(p) + " sera",
+              NomeSerie("altezza_sera", p));
+        Linea(grafico, assi, dati, mattina, QPen(Colore(p), 2, Qt::DashLine),
+              NomePianeta(p) + " mattina", NomeSerie("altezza_mattina", p));
+        for (const cielo::GiornoCielo& g : dati.giorni) {
+            for (const auto& valore : {sera(g), mattina(g)}) {
+                massimo = std::max(massimo, valore.value_or(massimo));
+            }
+        }
+    }
+    // The apparitions: the area between the threshold and the altitude over their dates.
+    for (const cielo::Apparizione& a : dati.apparizioni) {
+        const std::size_t i = std::size_t(a.pianeta);
+        auto* sopra = new QLineSeries;
+        auto* sotto = new QLineSeries;
+        const std::size_t dal = *dati.Indice(luogo::DataQt(a.dal));
+        const std::size_t al = *dati.Indice(luogo::DataQt(a.al));
+        for (std::size_t k = dal; k <= al; ++k) {
+            const cielo::PianetaDelGiorno& pg = dati.giorni[k].pianeti[i];
+            const auto& quando = a.momento == cielo::Momento::Sera ? pg.sera : pg.mattina;
+            const double x = Ascissa(dati.Data(k));
+            sopra->append(x, quando ? quando->altezza : soglia);
+            sotto->append(x, soglia);
+        }
+        auto* area = new QAreaSeries(sopra, sotto);
+        area->setObjectName(NomeSerie("apparizione", a.pianeta));
+        QColor velo = Colore(a.pianeta);
+        velo.setAlpha(55);
+        area->setBrush(velo);
+        area->setPen(Qt::NoPen);
+        Aggiungi(grafico, assi, area, false);
+    }
+    if (!dati.giorni.empty()) {
+        auto* linea = new QLineSeries;
+        linea->setObjectName(QStringLiteral("soglia"));
+        linea->setName(QStringLiteral("altezza minima %1°").arg(Italiano().toString(soglia)));
+        linea->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DotLine));
+        linea->append(Ascissa(dati.Data(0)), soglia);
+        linea->append(Ascissa(dati.Data(dati.giorni.size() - 1)), soglia);
+        Aggiungi(grafico, assi, linea, true);
+    }
+    // Below the horizon only its first degrees matter: where the planet sets.
+    Adatta(*assi.valori, std::min(-10.0, soglia - 5), massimo + 2, 10);
+}
+
+void SerieMagnitudine(QChart& grafico, const Assi& assi, const DatiApparizioni& dati) {
+    grafico.removeAllSeries();
+    double minimo = 0, massimo = 0;
+    for (const cielo::Pianeta p : cielo::PIANETI) {
+        const std::size_t i = std::size_t(p);
+        Linea(
+            grafico, assi, dati,
+            [i](const cielo::GiornoCielo& g) { return g.pianeti[i].magnitudine; },
+            QPen(Colore(p), 2), NomePianeta(p), NomeSerie("magnitudine", p));
+        for (const cielo::GiornoCielo& g : dati.giorni) {
+            minimo = std::min(minimo, g.pianeti[i].magnitudine);
+            massimo = std::max(massimo, g.pianeti[i].magnitudine);
+        }
+    }
+    assi.valori->setReverse(true);
+    // Mercury near inferior conjunction grows fainter than +5, lost in the Sun's glare long
+    // before: the axis stops at +4 to leave the visible range its room.
+    Adatta(*assi.valori, minimo - 0.2, std::min(massimo + 0.2, 4.0), 1);
+}
+
+} // namespace grafici

@@ -1,0 +1,37 @@
+// The series of the three apparitions charts, made from the data: the signed elongation
+// with its greatest elongations and conjunctions, the altitude at civil twilight with the
+// threshold and the apparitions shaded, and the magnitude. Each function replaces the
+// chart's series with its own, attached to the chart's two axes, and fits the value axis.
+#pragma once
+
+#include "grafici/dati.h"
+#include "grafici/sovrapposizione.h"
+
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QValueAxis>
+
+namespace grafici {
+
+struct Assi {
+    QDateTimeAxis* date;
+    QValueAxis* valori;
+};
+
+// Names of the series (their objectName), by which they can be found.
+QString NomeSerie(const char* grandezza, cielo::Pianeta pianeta);
+
+// Elongation east (+) and west (-) at local noon, degrees; a marker on each extreme, and
+// its date written beside it on the overlay.
+void SerieElongazione(QChart& grafico, const Assi& assi, const DatiApparizioni& dati,
+                      Sovrapposizione& sovrapposizione);
+
+// Altitude at the end of evening civil twilight (full line) and at the start of morning
+// civil twilight (dashed), degrees, broken where there is no twilight; the threshold; each
+// apparition shaded between the threshold and its altitude.
+void SerieAltezza(QChart& grafico, const Assi& assi, const DatiApparizioni& dati);
+
+// Magnitude at local noon, the axis reversed: brighter up.
+void SerieMagnitudine(QChart& grafico, const Assi& assi, const DatiApparizioni& dati);
+
+} // namespace grafici

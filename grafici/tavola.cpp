@@ -1,0 +1,176 @@
+#include "grafici/tavola.h"
+
+#include "grafici/serie.h"
+#include "grafici/stile.h"
+
+#include <QGraphicsLinearLayout>
+#include <QLegend>
+
+#include <algorithm>
+#include <cmath>
+
+namespace grafici {
+
+namespace {
+
+constexpr double MS_GIORNO = 86400000.0;
+
+const char* const TITOLI[] = {
+    "Elongazione dal Sole (gradi; est +, sera; ovest \u2212, mattina)",
+    "Altezza alla fine del crepuscolo civile serale e all'inizio del mattutino (gradi)",
+    "Magnitudine (in alto i pianeti più luminosi)",
+};
+
+// Space around each chart, pixels: little, the three are stacked close; on the right
+// half a date label, for the last one.
+constexpr int MARGINE = 6;
+constexpr int MARGINE_DESTRO = 36;
+
+} // namespace
+
+Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
+    auto* colonna = new QGraphicsLinearLayout(Qt::Vertical, this);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    QFont titolo;
+    titolo.setBold(true);
+    for (int i = 0; i < 3; ++i) {
+        auto* g = new QChart;
+        g->setLocale(Italiano());
+        g->setLocalizeNumbers(true);
+        g->setTitle(QString::fromUtf8(TITOLI[i]));
+        g->setTitleFont(titolo);
+        g->setMargins(QMargins(MARGINE, MARGINE, MARGINE_DESTRO, MARGINE));
+        g->setBackgroundRoundness(0);
+        g->setAnimationOptions(QChart::NoAnimation);
+        g->legend()->setAlignment(Qt::AlignTop);
+        g->legend()->setVisible(i != Magnitudine);
+        // Each series' own line in the legend: full for the evening, dashed for the morning.
+        g->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+        auto* x = new QDateTimeAxis;
+        x->setFormat(QStringLiteral("d MMM yyyy"));
+        // One axis of dates shared by the three: its dates written under the last chart.
+        x->setLabelsVisible(i == Magnitudine);
+        auto* y = new QValueAxis;
+        // Qt Charts reads a localized format only with a precision: "%.0f", not "%d".
+        y->setLabelFormat(QStringLiteral("%.0f"));
+        g->addAxis(x, Qt::AlignBottom);
+        g->addAxis(y, Qt::AlignLeft);
+        grafici_[i] = g;
+        date_[i] = x;
+        valori_[i] = y;
+        sovrapposizioni_[i] = new Sovrapposizione(g);
+        colonna->addItem(g);
+        // The date labels take the last chart's room: give it that much more.
+        colonna->setStretchFactor(g, i == Magnitudine ? 11 : 10);
+    }
+}
+
+void Tavola::Mostra(const DatiApparizioni& dati) {
+    SerieElongazione(*grafici_[Elongazione], {date_[Elongazione], valori_[Elongazione]}, dati,
+                     *sovrapposizioni_[Elongazione]);
+    SerieAltezza(*grafici_[Altezza], {date_[Altezza], valori_[Altezza]}, dati);
+    SerieMagnitudine(*grafici_[Magnitudine], {date_[Magnitudine], valori_[Magnitudine]}, dati);
+    Cursore(std::nullopt);
+    Fascia(std::nullopt);
+    if (!dati.giorni.empty()) {
+        Inquadra(dati.Data(0), dati.Data(dati.giorni.size() - 1));
+    }
+    Allinea();
+}
+
+void Tavola::Inquadra(QDate da, QDate a) {
+    da_ = da;
+    a_ = a;
+    // Half a day beyond the first and last noons: the first and last dates whole.
+    const double inizio = Ascissa(da) - MS_GIORNO / 2;
+    const double fine = Ascissa(a) + MS_GIORNO / 2;
+    for (QDateTimeAxis* x : date_) {
+        x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(inizio)),
+                    QDateTime::fromMSecsSinceEpoch(qint64(fine)));
+    }
+    Tacche();
+}
+
+// The date axis's ticks: about one a month, as many as the labels' width lets fit.
+void Tavola::Tacche() {
+    if (!da_.isValid()) {
+        return;
+    }
+    const double mesi = da_.daysTo(a_) / 30.44;
+    const double larghezza = grafici_[Magnitudine]->plotArea().width();
+    const int perLarghezza = std::max(2, int(larghezza / 95) + 1);
+    const int tacche = std::clamp(int(std::lround(mesi)) + 1, 2, std::min(13, perLarghezza));
+    for (QDateTimeAxis* x : date_) {
+        x->setTickCount(tacche);
+    }
+}
+
+std::optional<QDate> Tavola::DataIn(QPointF puntoScena) const {
+    for (QChart* g : grafici_) {
+        const QPointF locale = g->mapFromScene(puntoScena);
+        if (g->plotArea().contains(locale)) {
+            return DataDellAscissa(g->mapToValue(locale).x());
+        }
+    }
+    return std::nullopt;
+}
+
+void Tavola::Cursore(std::optional<QDate> data) {
+    for (Sovrapposizione* s : sovrapposizioni_) {
+        s->Cursore(data ? std::optional(Ascissa(*data)) : std::nullopt);
+    }
+}
+
+void Tavola::Fascia(const std::optional<cielo::Apparizione>& apparizione) {
+    for (Sovrapposizione* s : sovrapposizioni_) {
+        if (apparizione) {
+            s->Fascia(std::pair(Ascissa(luogo::DataQt(apparizione->dal)) - MS_GIORNO / 2,
+                                Ascissa(luogo::DataQt(apparizione->al)) + MS_GIORNO / 2),
+                      Colore(apparizione->pianeta));
+        } else {
+            s->Fascia(std::nullopt);
+        }
+    }
+}
+
+void Tavola::Allinea() {
+    if (allineando_) {
+        return;
+    }
+    allineando_ = true;
+    // Each chart laid out with the same margins; then each margin widened by what its axis
+    // labels take less than the widest's, and laid out again.
+    const auto disponi = [this](const std::array<QMargins, 3>& margini) {
+        layout()->activate();
+        for (int i = 0; i < 3; ++i) {
+            grafici_[i]->setMargins(margini[i]);
+            grafici_[i]->layout()->invalidate();
+            grafici_[i]->layout()->activate();
+        }
+    };
+    const QMargins base(MARGINE, MARGINE, MARGINE_DESTRO, MARGINE);
+    disponi({base, base, base});
+    std::array<double, 3> sinistra{}, destra{};
+    for (int i = 0; i < 3; ++i) {
+        sinistra[i] = grafici_[i]->plotArea().left();
+        destra[i] = grafici_[i]->size().width() - grafici_[i]->plotArea().right();
+    }
+    const double sx = *std::max_element(sinistra.begin(), sinistra.end());
+    const double dx = *std::max_element(destra.begin(), destra.end());
+    std::array<QMargins, 3> margini;
+    for (int i = 0; i < 3; ++i) {
+        margini[i] = base + QMargins(int(std::lround(sx - sinistra[i])), 0,
+                                     int(std::lround(dx - destra[i])), 0);
+    }
+    disponi(margini);
+    Tacche();
+    allineando_ = false;
+}
+
+void Tavola::resizeEvent(QGraphicsSceneResizeEvent* evento) {
+    QGraphicsWidget::resizeEvent(evento);
+    Allinea();
+}
+
+} // namespace grafici

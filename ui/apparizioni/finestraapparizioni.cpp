@@ -1,0 +1,341 @@
+#include "ui/apparizioni/finestraapparizioni.h"
+
+#include "astro/errore.h"
+#include "grafici/immagine.h"
+#include "grafici/stile.h"
+#include "ui/apparizioni/modelloapparizioni.h"
+#include "ui/apparizioni/moduloluogo.h"
+#include "ui/apparizioni/pannellogiorno.h"
+#include "ui/apparizioni/vistagrafici.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QFutureWatcher>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+namespace ui {
+
+namespace {
+
+// What a background computation hands back: the figures, or why there are none.
+struct Esito {
+    std::shared_ptr<const grafici::DatiApparizioni> dati;
+    QString errore;
+    qint64 millisecondi = 0;
+};
+
+Esito Calcola(const grafici::Richiesta& richiesta) {
+    QElapsedTimer cronometro;
+    cronometro.start();
+    try {
+        auto dati = std::make_shared<grafici::DatiApparizioni>(grafici::CalcolaDati(richiesta));
+        return {std::move(dati), {}, cronometro.elapsed()};
+    } catch (const astro::ErroreCalcolo&) {
+        return {nullptr, QStringLiteral("Data fuori dall'intervallo di calcolo"), 0};
+    }
+}
+
+} // namespace
+
+FinestraApparizioni::FinestraApparizioni(QWidget* genitore) : QMainWindow(genitore) {
+    setObjectName(QStringLiteral("FinestraApparizioni"));
+    setWindowTitle(QStringLiteral("Apparizioni di Mercurio e Venere"));
+    setAccessibleName(windowTitle());
+    CreaControlli();
+    CreaMenu();
+    attesa_.setSingleShot(true);
+    attesa_.setInterval(300);
+    connect(&attesa_, &QTimer::timeout, this, &FinestraApparizioni::Ricalcola);
+    LuogoIniziale();
+    // Room for the charts: most of the screen, up to the size they were drawn for.
+    QSize lato(1440, 940);
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        lato = lato.boundedTo(schermo->availableSize() * 0.95);
+    }
+    resize(lato);
+    Ricalcola();
+}
+
+FinestraApparizioni::~FinestraApparizioni() {
+    // A computation still running hands its result to nobody: wait for it here, so that
+    // it never outlives the window's objects.
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void FinestraApparizioni::CreaControlli() {
+    auto* centro = new QWidget(this);
+    auto* colonna = new QVBoxLayout(centro);
+
+    // Top: the place and the range.
+    auto* sopra = new QHBoxLayout;
+    luogo_ = new ModuloLuogo(centro);
+    sopra->addWidget(luogo_, 3);
+    auto* intervallo = new QGroupBox(QStringLiteral("Intervallo"), centro);
+    auto* modulo = new QFormLayout(intervallo);
+    inizio_ = new QDateEdit(QDate::currentDate(), intervallo);
+    inizio_->setObjectName(QStringLiteral("Inizio"));
+    inizio_->setCalendarPopup(true);
+    inizio_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    inizio_->setLocale(grafici::Italiano());
+    inizio_->setAccessibleName(QStringLiteral("Data d'inizio"));
+    durata_ = new QComboBox(intervallo);
+    durata_->setObjectName(QStringLiteral("Durata"));
+    durata_->addItems({QStringLiteral("6 mesi"), QStringLiteral("1 anno"), QStringLiteral("2 anni"),
+                       QStringLiteral("5 anni")});
+    durata_->setCurrentIndex(1);
+    durata_->setAccessibleName(QStringLiteral("Durata dell'intervallo"));
+    altezza_ = new QDoubleSpinBox(intervallo);
+    altezza_->setObjectName(QStringLiteral("AltezzaMinima"));
+    altezza_->setLocale(grafici::Italiano());
+    altezza_->setRange(0, 45);
+    altezza_->setDecimals(1);
+    altezza_->setSingleStep(1);
+    altezza_->setSuffix(QStringLiteral("°"));
+    altezza_->setValue(cielo::ALTEZZA_MINIMA);
+    altezza_->setAccessibleName(QStringLiteral("Altezza minima delle apparizioni, gradi"));
+    modulo->addRow(QStringLiteral("&Dal:"), inizio_);
+    modulo->addRow(QStringLiteral("D&urata:"), durata_);
+    modulo->addRow(QStringLiteral("&Altezza minima:"), altezza_);
+    sopra->addWidget(intervallo, 1);
+    colonna->addLayout(sopra);
+
+    // Below: the charts on the left; the table and the day on the right.
+    auto* divisore = new QSplitter(Qt::Horizontal, centro);
+    auto* sinistra = new QWidget(divisore);
+    auto* colonnaGrafici = new QVBoxLayout(sinistra);
+    colonnaGrafici->setContentsMargins(0, 0, 0, 0);
+    vista_ = new VistaGrafici(sinistra);
+    vista_->setMinimumSize(560, 420);
+    cursore_ = new QLabel(sinistra);
+    cursore_->setObjectName(QStringLiteral("Cursore"));
+    cursore_->setWordWrap(true);
+    cursore_->setAccessibleName(QStringLiteral("Figure della data sotto il cursore"));
+    cursore_->setText(QStringLiteral("Passare sui grafici per le figure di una data."));
+    colonnaGrafici->addWidget(vista_, 1);
+    colonnaGrafici->addWidget(cursore_);
+    auto* destra = new QWidget(divisore);
+    auto* colonnaDestra = new QVBoxLayout(destra);
+    colonnaDestra->setContentsMargins(0, 0, 0, 0);
+    auto* titoloTabella = new QLabel(QStringLiteral("Apparizioni &nell'intervallo:"), destra);
+    tabella_ = new QTableView(destra);
+    titoloTabella->setBuddy(tabella_);
+    tabella_->setObjectName(QStringLiteral("Tabella"));
+    tabella_->setAccessibleName(QStringLiteral("Tabella delle apparizioni"));
+    modello_ = new ModelloApparizioni(tabella_);
+    tabella_->setModel(modello_);
+    tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabella_->verticalHeader()->setVisible(false);
+    tabella_->setAlternatingRowColors(true);
+    pannello_ = new PannelloGiorno(destra);
+    colonnaDestra->addWidget(titoloTabella);
+    colonnaDestra->addWidget(tabella_, 1);
+    colonnaDestra->addWidget(pannello_);
+    divisore->addWidget(sinistra);
+    divisore->addWidget(destra);
+    divisore->setStretchFactor(0, 3);
+    divisore->setStretchFactor(1, 2);
+    colonna->addWidget(divisore, 1);
+    setCentralWidget(centro);
+
+    stato_ = new QLabel(this);
+    stato_->setObjectName(QStringLiteral("Stato"));
+    statusBar()->addWidget(stato_, 1);
+
+    // Any change: recompute shortly, once the typing pauses.
+    const auto cambia = [this] { attesa_.start(); };
+    connect(luogo_, &ModuloLuogo::Modificato, this, [this, cambia] {
+        luogoModificato_ = true;
+        cambia();
+    });
+    connect(inizio_, &QDateEdit::dateChanged, this, cambia);
+    connect(durata_, &QComboBox::currentIndexChanged, this, cambia);
+    connect(altezza_, &QDoubleSpinBox::valueChanged, this, cambia);
+
+    connect(vista_, &VistaGrafici::DataSotto, this, [this](QDate data) {
+        if (const auto i = dati_ ? dati_->Indice(data) : std::nullopt) {
+            cursore_->setText(PannelloGiorno::Riassunto(dati_->giorni[*i]));
+        }
+    });
+    connect(vista_, &VistaGrafici::DataScelta, this, &FinestraApparizioni::Scegli);
+    connect(tabella_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& indice) {
+                if (!indice.isValid()) {
+                    return;
+                }
+                const cielo::Apparizione& a = modello_->Apparizione(indice.row());
+                vista_->MostraApparizione(a);
+                vista_->PortaCursore(luogo::DataQt(a.migliore));
+                Scegli(luogo::DataQt(a.migliore));
+            });
+
+    setTabOrder(luogo_->findChild<QWidget*>(QStringLiteral("Fuso")), inizio_);
+    setTabOrder(inizio_, durata_);
+    setTabOrder(durata_, altezza_);
+    setTabOrder(altezza_, vista_->Vista());
+    setTabOrder(vista_->Vista(), tabella_);
+}
+
+void FinestraApparizioni::CreaMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* grafico = file->addAction(QStringLiteral("&Salva grafico…"), this,
+                                       &FinestraApparizioni::ChiediGrafico);
+    grafico->setObjectName(QStringLiteral("SalvaGrafico"));
+    grafico->setShortcut(QKeySequence::Save);
+    QAction* tabella = file->addAction(QStringLiteral("&Esporta tabella…"), this,
+                                       &FinestraApparizioni::ChiediTabella);
+    tabella->setObjectName(QStringLiteral("EsportaTabella"));
+    tabella->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    file->addSeparator();
+    QAction* esci = file->addAction(QStringLiteral("E&sci"), this, &QWidget::close);
+    esci->setShortcut(QKeySequence::Quit);
+}
+
+void FinestraApparizioni::LuogoIniziale() {
+    if (const auto ricordato = luogo::LuogoRicordato()) {
+        luogo_->Imposta(*ricordato);
+        return;
+    }
+    const QByteArray sistema = QTimeZone::systemTimeZoneId();
+    if (const auto citta = luogo::CittaDelFuso(sistema)) {
+        luogo_->Imposta(*citta);
+        luogo_->Nota(QStringLiteral("Primo avvio: il luogo è %1, la città principale del fuso "
+                                    "orario del sistema (%2). Correggere i campi per il "
+                                    "proprio luogo: sarà ricordato.")
+                         .arg(citta->nome, QString::fromLatin1(sistema)));
+        return;
+    }
+    luogo_->Imposta({QString(), {0, 0}, sistema});
+    luogo_->Nota(QStringLiteral("Il fuso orario del sistema (%1) non ha una città principale: "
+                                "inserire latitudine e longitudine del luogo d'osservazione.")
+                     .arg(QString::fromLatin1(sistema)));
+}
+
+void FinestraApparizioni::Ricalcola() {
+    attesa_.stop();
+    const std::optional<luogo::LuogoNominato> luogo = luogo_->Leggi();
+    if (!luogo) {
+        Stato(QStringLiteral("Correggere i campi segnati: grafici e tabella restano quelli "
+                             "di prima."));
+        return;
+    }
+    if (luogoModificato_) {
+        luogo::RicordaLuogo(*luogo);
+        luogo_->Nota({});
+    }
+    const QDate primo = inizio_->date();
+    const int mesi = DURATE[std::max(0, durata_->currentIndex())];
+    const grafici::Richiesta richiesta{*luogo, primo, int(primo.daysTo(primo.addMonths(mesi))),
+                                       altezza_->value()};
+    const quint64 generazione = ++generazione_;
+    Stato(QStringLiteral("Calcolo in corso…"));
+    auto* osservatore = new QFutureWatcher<Esito>(this);
+    connect(osservatore, &QFutureWatcher<Esito>::finished, this, [this, osservatore, generazione] {
+        const Esito esito = osservatore->result();
+        osservatore->deleteLater();
+        if (generazione != generazione_) {
+            return; // a later change asked for other figures
+        }
+        if (!esito.dati) {
+            Stato(esito.errore);
+            return;
+        }
+        Applica(esito.dati, esito.millisecondi);
+    });
+    osservatore->setFuture(QtConcurrent::run(Calcola, richiesta));
+}
+
+void FinestraApparizioni::Applica(std::shared_ptr<const grafici::DatiApparizioni> dati,
+                                  qint64 millisecondi) {
+    dati_ = std::move(dati);
+    vista_->Mostra(dati_);
+    modello_->Imposta(dati_->apparizioni);
+    tabella_->resizeColumnsToContents();
+    pannello_->Svuota();
+    cursore_->setText(QStringLiteral("Passare sui grafici per le figure di una data."));
+    Stato(QStringLiteral("%1 giorni da %2, %3 apparizioni; calcolati in %4 ms.")
+              .arg(dati_->giorni.size())
+              .arg(dati_->richiesta.luogo.nome.isEmpty() ? QStringLiteral("luogo senza nome")
+                                                         : dati_->richiesta.luogo.nome)
+              .arg(dati_->apparizioni.size())
+              .arg(millisecondi));
+    emit Aggiornata();
+}
+
+void FinestraApparizioni::Scegli(QDate data) {
+    if (const auto i = dati_ ? dati_->Indice(data) : std::nullopt) {
+        pannello_->Mostra(*dati_, *i);
+    }
+}
+
+void FinestraApparizioni::Stato(const QString& testo) {
+    stato_->setText(testo);
+}
+
+QString FinestraApparizioni::SalvaGrafico(const QString& file) {
+    if (!dati_) {
+        return QStringLiteral("Non c'è ancora un grafico da salvare.");
+    }
+    return grafici::SalvaGrafici(*dati_, file);
+}
+
+QString FinestraApparizioni::EsportaTabella(const QString& file) {
+    QSaveFile uscita(file);
+    if (!uscita.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        uscita.write(modello_->Csv().toUtf8()) < 0 || !uscita.commit()) {
+        return QStringLiteral("impossibile scrivere %1").arg(file);
+    }
+    return {};
+}
+
+void FinestraApparizioni::ChiediGrafico() {
+    QString filtro;
+    QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Salva grafico"), QStringLiteral("apparizioni.png"),
+        QStringLiteral("Immagine PNG (*.png);;Disegno SVG (*.svg)"), &filtro);
+    if (file.isEmpty()) {
+        return;
+    }
+    const QString tipo = QFileInfo(file).suffix().toLower();
+    if (tipo != QLatin1String("png") && tipo != QLatin1String("svg")) {
+        file +=
+            filtro.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    }
+    const QString errore = SalvaGrafico(file);
+    if (!errore.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Errore"), errore);
+    } else {
+        Stato(QStringLiteral("Grafico salvato in %1").arg(file));
+    }
+}
+
+void FinestraApparizioni::ChiediTabella() {
+    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Esporta tabella"),
+                                                QStringLiteral("apparizioni.csv"),
+                                                QStringLiteral("Tabella CSV (*.csv)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    const QString errore = EsportaTabella(file);
+    if (!errore.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Errore"), errore);
+    } else {
+        Stato(QStringLiteral("Tabella esportata in %1").arg(file));
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,80 @@
+// The apparitions window: from a place, over a range of dates, the three charts of
+// Mercury and Venus, the table of their apparitions and the panel of a chosen day. Every
+// change recomputes off the window's thread; the charts, the table and the panel change
+// together when the new figures are ready, never half.
+#pragma once
+
+#include "grafici/dati.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTableView>
+#include <QTimer>
+
+#include <memory>
+
+namespace ui {
+
+class ModuloLuogo;
+class ModelloApparizioni;
+class PannelloGiorno;
+class VistaGrafici;
+
+class FinestraApparizioni : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The range lengths offered, in months.
+    static constexpr int DURATE[] = {6, 12, 24, 60};
+
+    explicit FinestraApparizioni(QWidget* genitore = nullptr);
+    ~FinestraApparizioni() override;
+
+    // What the charts and the table show now; null before the first computation.
+    std::shared_ptr<const grafici::DatiApparizioni> Dati() const { return dati_; }
+    VistaGrafici* Vista() const { return vista_; }
+    ModelloApparizioni* Modello() const { return modello_; }
+
+  public slots:
+    // Reads the place and the range; when the place is valid, computes in the background
+    // and shows the result; when not, the errors are shown and nothing else changes.
+    void Ricalcola();
+    // The charts of the whole range into a .png or .svg file; the table into a CSV file.
+    // Return: an empty text, or the reason in Italian.
+    QString SalvaGrafico(const QString& file);
+    QString EsportaTabella(const QString& file);
+
+  signals:
+    // New figures are shown (charts, table and panel at once).
+    void Aggiornata();
+
+  private:
+    void CreaControlli();
+    void CreaMenu();
+    void LuogoIniziale();
+    void Applica(std::shared_ptr<const grafici::DatiApparizioni> dati, qint64 millisecondi);
+    void Scegli(QDate data);
+    void ChiediGrafico();
+    void ChiediTabella();
+    void Stato(const QString& testo);
+
+    ModuloLuogo* luogo_ = nullptr;
+    QDateEdit* inizio_ = nullptr;
+    QComboBox* durata_ = nullptr;
+    QDoubleSpinBox* altezza_ = nullptr;
+    VistaGrafici* vista_ = nullptr;
+    QLabel* cursore_ = nullptr;
+    QTableView* tabella_ = nullptr;
+    ModelloApparizioni* modello_ = nullptr;
+    PannelloGiorno* pannello_ = nullptr;
+    QLabel* stato_ = nullptr;
+    QTimer attesa_;
+
+    std::shared_ptr<const grafici::DatiApparizioni> dati_;
+    quint64 generazione_ = 0;      // the latest computation asked for
+    bool luogoModificato_ = false; // the user typed a place: remember it
+};
+
+} // namespace ui

@@ -1,0 +1,150 @@
+#include "ui/apparizioni/modelloapparizioni.h"
+
+#include "grafici/stile.h"
+#include "luogo/luogo.h"
+
+namespace ui {
+
+namespace {
+
+enum Colonna {
+    Pianeta,
+    Momento,
+    Dal,
+    Al,
+    Migliore,
+    Altezza,
+    Magnitudine,
+    Fase,
+    Elongazione,
+    MassimaElongazione,
+    Intera,
+    Colonne
+};
+
+struct Intestazione {
+    const char* campo;  // effemeridi's field
+    const char* titolo; // the table's header
+};
+
+constexpr Intestazione INTESTAZIONI[Colonne] = {
+    {"pianeta", "Pianeta"},
+    {"apparizione", "Apparizione"},
+    {"dal", "Dal"},
+    {"al", "Al"},
+    {"migliore", "Data migliore"},
+    {"altezza_migliore", "Altezza (°)"},
+    {"magnitudine_migliore", "Magnitudine"},
+    {"fase_migliore", "Fase"},
+    {"elongazione_migliore", "Elongazione (°)"},
+    {"massima_elongazione", "Massima elongazione"},
+    {"intera", "Intera"},
+};
+
+QString DataIso(const cielo::DataLocale& d) {
+    return luogo::DataQt(d).toString(Qt::ISODate);
+}
+
+QString NumeroCsv(double v) {
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+void ModelloApparizioni::Imposta(std::vector<cielo::Apparizione> apparizioni) {
+    beginResetModel();
+    apparizioni_ = std::move(apparizioni);
+    endResetModel();
+}
+
+int ModelloApparizioni::rowCount(const QModelIndex& genitore) const {
+    return genitore.isValid() ? 0 : int(apparizioni_.size());
+}
+
+int ModelloApparizioni::columnCount(const QModelIndex& genitore) const {
+    return genitore.isValid() ? 0 : Colonne;
+}
+
+QVariant ModelloApparizioni::data(const QModelIndex& indice, int ruolo) const {
+    if (!indice.isValid() || indice.row() >= rowCount()) {
+        return {};
+    }
+    const cielo::Apparizione& a = apparizioni_[std::size_t(indice.row())];
+    const QLocale it = grafici::Italiano();
+    const auto data = [&it](const cielo::DataLocale& d) {
+        return it.toString(luogo::DataQt(d), QStringLiteral("dd/MM/yyyy"));
+    };
+    if (ruolo == Qt::TextAlignmentRole) {
+        const bool numero = indice.column() >= Altezza && indice.column() <= Elongazione;
+        return QVariant::fromValue(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (ruolo == Qt::ForegroundRole && indice.column() == Pianeta) {
+        return grafici::Colore(a.pianeta).darker(120);
+    }
+    if (ruolo != Qt::DisplayRole && ruolo != Qt::AccessibleTextRole) {
+        return {};
+    }
+    switch (indice.column()) {
+    case Pianeta:
+        return grafici::NomePianeta(a.pianeta);
+    case Momento:
+        return a.momento == cielo::Momento::Sera ? QStringLiteral("sera")
+                                                 : QStringLiteral("mattina");
+    case Dal:
+        return data(a.dal);
+    case Al:
+        return data(a.al);
+    case Migliore:
+        return data(a.migliore);
+    case Altezza:
+        return it.toString(a.altezzaMigliore, 'f', 1);
+    case Magnitudine:
+        return it.toString(a.magnitudineMigliore, 'f', 1);
+    case Fase:
+        return it.toString(a.faseMigliore, 'f', 2);
+    case Elongazione:
+        return it.toString(a.elongazioneMigliore, 'f', 1);
+    case MassimaElongazione:
+        return a.massimaElongazione ? data(*a.massimaElongazione) : QString();
+    case Intera:
+        return a.intera ? QStringLiteral("sì") : QStringLiteral("no, tagliata dall'intervallo");
+    default:
+        return {};
+    }
+}
+
+QVariant ModelloApparizioni::headerData(int sezione, Qt::Orientation orientamento,
+                                        int ruolo) const {
+    if (orientamento != Qt::Horizontal || ruolo != Qt::DisplayRole || sezione < 0 ||
+        sezione >= Colonne) {
+        return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
+    }
+    return QString::fromUtf8(INTESTAZIONI[sezione].titolo);
+}
+
+QString ModelloApparizioni::Csv() const {
+    QStringList campi;
+    for (const Intestazione& i : INTESTAZIONI) {
+        campi << QString::fromLatin1(i.campo);
+    }
+    QString testo = campi.join(',') + '\n';
+    for (const cielo::Apparizione& a : apparizioni_) {
+        testo += QStringList{grafici::NomePianeta(a.pianeta).toLower(),
+                             a.momento == cielo::Momento::Sera ? QStringLiteral("sera")
+                                                               : QStringLiteral("mattina"),
+                             DataIso(a.dal),
+                             DataIso(a.al),
+                             DataIso(a.migliore),
+                             NumeroCsv(a.altezzaMigliore),
+                             NumeroCsv(a.magnitudineMigliore),
+                             NumeroCsv(a.faseMigliore),
+                             NumeroCsv(a.elongazioneMigliore),
+                             a.massimaElongazione ? DataIso(*a.massimaElongazione) : QString(),
+                             a.intera ? QStringLiteral("true") : QStringLiteral("false")}
+                     .join(',') +
+                 '\n';
+    }
+    return testo;
+}
+
+} // namespace ui
