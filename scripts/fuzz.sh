@@ -21,9 +21,11 @@ declare -A SEMI=(
     [fuzz_giorno_successivo]=cinque_testi
     [fuzz_pianeta]=cinque_testi
     [fuzz_effemeridi]=effemeridi
+    [fuzz_momenti]=momenti
 )
 BERSAGLI=("$@")
-[ ${#BERSAGLI[@]} -gt 0 ] || BERSAGLI=(fuzz_letture fuzz_giorno_successivo fuzz_pianeta fuzz_effemeridi)
+[ ${#BERSAGLI[@]} -gt 0 ] || BERSAGLI=(fuzz_letture fuzz_giorno_successivo fuzz_pianeta fuzz_effemeridi
+    fuzz_momenti)
 
 mkdir -p "$FUZZ_BUILD/artefatti"
 for t in "${BERSAGLI[@]}"; do

@@ -1,0 +1,94 @@
+// Fuzz target: rising, setting and twilight at any place and date of 1900-2100. Every moment
+// found has the body's centre at the event's altitude to 1e-6 degrees, within its 24 hours;
+// a date's rising events come before its setting events; the planets' twilight positions
+// exist exactly when twilight does. A search that hangs at the poles is caught as a
+// timeout.
+#include "cielo/giorno.h"
+#include "cielo/momenti.h"
+#include "fuzz/testi_fuzz.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr double GG_1900 = 2415020.5; // 1900 January 1, 0h UT
+constexpr double GG_2100 = 2488434.5; // 2100 December 31, 0h UT
+constexpr double TOLLERANZA = 1e-6;   // degrees
+
+void VerificaMomento(std::optional<double> momento, cielo::Corpo corpo, const cielo::Luogo& luogo,
+                     double altezza, double da, double a, const std::string& contesto) {
+    if (!momento) {
+        return;
+    }
+    const double h = cielo::Posizione(corpo, luogo, *momento).altezza;
+    fuzz::Verifica(std::fabs(h - altezza) <= TOLLERANZA, "il centro è all'altezza dell'evento",
+                   contesto + " corpo " + std::to_string(static_cast<int>(corpo)) + " altezza " +
+                       std::to_string(altezza) + " trovata " + std::to_string(h));
+    fuzz::Verifica(*momento >= da && *momento <= a, "l'evento cade nelle sue 24 ore",
+                   contesto + " momento " + std::to_string(*momento));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+    FuzzedDataProvider fdp(dati, n);
+    // Latitudes near the poles and the polar circles, where crossings graze, as often as
+    // any other.
+    double latitudine = fdp.ConsumeFloatingPointInRange(-90.0, 90.0);
+    if (fdp.ConsumeBool()) {
+        const double vicine[] = {90, 66.56, 65.7, 72.5, 60};
+        latitudine = vicine[fdp.ConsumeIntegralInRange(0, 4)] * (fdp.ConsumeBool() ? 1 : -1) +
+                     fdp.ConsumeFloatingPointInRange(-0.5, 0.5);
+        latitudine = std::clamp(latitudine, -90.0, 90.0);
+    }
+    const double longitudine = fdp.ConsumeFloatingPointInRange(-180.0, 180.0);
+    const double mezzogiorno = fdp.ConsumeFloatingPointInRange(GG_1900, GG_2100);
+    const cielo::Luogo luogo{latitudine, longitudine};
+    const std::string contesto = "luogo " + std::to_string(latitudine) + ", " +
+                                 std::to_string(longitudine) + " mezzogiorno " +
+                                 std::to_string(mezzogiorno);
+
+    const cielo::GiornoCielo g = cielo::Giorno(luogo, {{2000, 1, 1}, mezzogiorno});
+    using cielo::Corpo;
+    const double prima = mezzogiorno - 1;
+    const double dopo = mezzogiorno + 1;
+    VerificaMomento(g.tramontoSole, Corpo::Sole, luogo, cielo::ORIZZONTE_SOLE, mezzogiorno, dopo,
+                    contesto);
+    VerificaMomento(g.fineCrepuscolo, Corpo::Sole, luogo, cielo::CREPUSCOLO_CIVILE, mezzogiorno,
+                    dopo, contesto);
+    VerificaMomento(g.inizioCrepuscolo, Corpo::Sole, luogo, cielo::CREPUSCOLO_CIVILE, prima,
+                    mezzogiorno, contesto);
+    VerificaMomento(g.albaSole, Corpo::Sole, luogo, cielo::ORIZZONTE_SOLE, prima, mezzogiorno,
+                    contesto);
+    double ultimoMattino = -INFINITY;
+    double primaSera = INFINITY;
+    for (auto m : {g.inizioCrepuscolo, g.albaSole}) {
+        ultimoMattino = std::max(ultimoMattino, m.value_or(-INFINITY));
+    }
+    for (auto s : {g.tramontoSole, g.fineCrepuscolo}) {
+        primaSera = std::min(primaSera, s.value_or(INFINITY));
+    }
+    for (cielo::Pianeta p : cielo::PIANETI) {
+        const cielo::PianetaDelGiorno& d = g.Di(p);
+        VerificaMomento(d.tramonto, cielo::CorpoDi(p), luogo, cielo::ORIZZONTE_PIANETA, mezzogiorno,
+                        dopo, contesto);
+        VerificaMomento(d.sorgere, cielo::CorpoDi(p), luogo, cielo::ORIZZONTE_PIANETA, prima,
+                        mezzogiorno, contesto);
+        ultimoMattino = std::max(ultimoMattino, d.sorgere.value_or(-INFINITY));
+        primaSera = std::min(primaSera, d.tramonto.value_or(INFINITY));
+        fuzz::Verifica(d.sera.has_value() == g.fineCrepuscolo.has_value() &&
+                           d.mattina.has_value() == g.inizioCrepuscolo.has_value(),
+                       "posizioni al crepuscolo se e solo se c'è il crepuscolo", contesto);
+        fuzz::Verifica(d.fase >= 0 && d.fase <= 1 && std::fabs(d.elongazione) < 90 &&
+                           std::isfinite(d.magnitudine),
+                       "fase, elongazione e magnitudine plausibili", contesto);
+    }
+    fuzz::Verifica(ultimoMattino < primaSera, "gli eventi del mattino precedono quelli della sera",
+                   contesto);
+    return 0;
+}
