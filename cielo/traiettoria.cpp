@@ -1,5 +1,7 @@
 #include "cielo/traiettoria.h"
 
+#include "astro/errore.h"
+
 #include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <erfa.h>
@@ -79,6 +81,11 @@ Traiettoria::Traiettoria(Nodi& nodi, const Luogo& luogo, double mezzogiorno)
       sinLat_(std::sin(luogo.latitudine * ERFA_DD2R)),
       cosLat_(std::cos(luogo.latitudine * ERFA_DD2R)),
       tempoSiderale_(eraGmst06(mezzogiorno, 0, mezzogiorno, 0) + luogo.longitudine * ERFA_DD2R) {
+    // A noon beyond a billion days would overflow the nodes' index; the model refuses far
+    // less distant moments anyway.
+    if (!(std::fabs(mezzogiorno) < 1e9)) {
+        throw astro::ErroreCalcolo();
+    }
     // Newton's divided differences of the directions at the nodes nearest noon.
     const long long primo = std::llround(mezzogiorno) - NODI / 2;
     for (int j = 0; j < NODI; ++j) {

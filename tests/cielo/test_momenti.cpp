@@ -3,6 +3,8 @@
 // a near miss is not; polar day and night have no events.
 #include "cielo/momenti.h"
 
+#include "astro/errore.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -157,6 +159,18 @@ TEST(Momenti, PolarDayAndNightHaveNoEvents) {
     }
     // At the pole itself a planet circles at a nearly constant altitude.
     EXPECT_FALSE(cielo::Tramonto(Corpo::Venere, {90, 0}, giugno, cielo::ORIZZONTE_PIANETA));
+}
+
+TEST(Momenti, ANoonOutsideTheModelsRangeIsRefused) {
+    const double fuori[] = {NAN, INFINITY, 1e12, -1e12, 1e9};
+    for (double mezzogiorno : fuori) {
+        EXPECT_THROW(cielo::Tramonto(Corpo::Sole, {45, 0}, mezzogiorno, cielo::ORIZZONTE_SOLE),
+                     astro::ErroreCalcolo)
+            << mezzogiorno;
+        EXPECT_THROW(cielo::Sorgere(Corpo::Venere, {45, 0}, mezzogiorno, cielo::ORIZZONTE_PIANETA),
+                     astro::ErroreCalcolo)
+            << mezzogiorno;
+    }
 }
 
 } // namespace
