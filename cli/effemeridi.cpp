@@ -9,6 +9,7 @@
 #include "cli/formato_json.h"
 #include "cli/formato_testo.h"
 #include "cli/opzioni.h"
+#include "cli/osserva.h"
 
 #include <sstream>
 
@@ -25,14 +26,14 @@ void Pannelli(const astro::DataOra& data, std::ostream& out, std::string_view se
 
 // The writers of one kind of output, one per format.
 template <typename T> struct Scrittori {
-    void (*testo)(std::ostream&, const std::vector<T>&, std::string_view separatore);
-    void (*csv)(std::ostream&, const std::vector<T>&);
-    void (*json)(std::ostream&, const std::vector<T>&);
+    void (*testo)(std::ostream&, const T&, std::string_view separatore);
+    void (*csv)(std::ostream&, const T&);
+    void (*json)(std::ostream&, const T&);
 };
 
 template <typename T>
-void Scrivi(Formato formato, const Scrittori<T>& scrittori, const std::vector<T>& elementi,
-            std::ostream& out, std::string_view separatore) {
+void Scrivi(Formato formato, const Scrittori<T>& scrittori, const T& elementi, std::ostream& out,
+            std::string_view separatore) {
     switch (formato) {
     case Formato::Testo:
         scrittori.testo(out, elementi, separatore);
@@ -47,8 +48,9 @@ void Scrivi(Formato formato, const Scrittori<T>& scrittori, const std::vector<T>
 }
 
 void Tabella(const Richiesta& r, std::ostream& out, std::string_view separatore) {
-    Scrivi<RigaTabella>(r.formato, {ScriviTabellaTesto, ScriviTabellaCsv, ScriviTabellaJson},
-                        cli::Tabella(r.inizio, r.passo, r.righe), out, separatore);
+    Scrivi<std::vector<RigaTabella>>(r.formato,
+                                     {ScriviTabellaTesto, ScriviTabellaCsv, ScriviTabellaJson},
+                                     cli::Tabella(r.inizio, r.passo, r.righe), out, separatore);
 }
 
 void Ricerca(const Richiesta& r, std::ostream& out, std::string_view separatore) {
@@ -57,8 +59,22 @@ void Ricerca(const Richiesta& r, std::ostream& out, std::string_view separatore)
         const auto trovati = CercaEventi(pianeta, r.evento, r.inizio, r.righe);
         eventi.insert(eventi.end(), trovati.begin(), trovati.end());
     }
-    Scrivi<EventoTrovato>(r.formato, {ScriviEventiTesto, ScriviEventiCsv, ScriviEventiJson}, eventi,
-                          out, separatore);
+    Scrivi<std::vector<EventoTrovato>>(
+        r.formato, {ScriviEventiTesto, ScriviEventiCsv, ScriviEventiJson}, eventi, out, separatore);
+}
+
+void Osserva(const Richiesta& r, const Osservatorio& osservatorio, std::ostream& out,
+             std::string_view separatore) {
+    Scrivi<Osservazioni>(r.formato, {ScriviOsservaTesto, ScriviOsservaCsv, ScriviOsservaJson},
+                         cli::Osserva(r.inizio, r.righe, osservatorio), out, separatore);
+}
+
+void Apparizioni(const Richiesta& r, const Osservatorio& osservatorio, std::ostream& out,
+                 std::string_view separatore) {
+    Scrivi<std::vector<cielo::Apparizione>>(
+        r.formato, {ScriviApparizioniTesto, ScriviApparizioniCsv, ScriviApparizioniJson},
+        cli::Apparizioni(r.inizio, r.giorni, osservatorio, r.pianeti, r.altezzaMinima), out,
+        separatore);
 }
 
 } // namespace
@@ -69,9 +85,20 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
     if (esito.richiesta && esito.richiesta->png && !figure) {
         esito = {std::nullopt, "--png non è disponibile qui"};
     }
+    // The place and the zone: an unknown zone or no place at all is a usage error.
+    EsitoOsservatorio luogo;
+    if (esito.richiesta && DalLuogo(esito.richiesta->modo)) {
+        luogo = ScegliOsservatorio(esito.richiesta->luogo, esito.richiesta->fuso);
+        if (!luogo.osservatorio) {
+            esito = {std::nullopt, luogo.errore};
+        }
+    }
     if (!esito.richiesta) {
         err << "effemeridi: " << esito.errore << '\n' << SUGGERIMENTO_AIUTO << '\n';
         return ESITO_ERRORE_USO;
+    }
+    if (!luogo.nota.empty()) {
+        err << "effemeridi: " << luogo.nota << '\n';
     }
     const Richiesta& r = *esito.richiesta;
     // Everything is computed before anything is written: an error leaves no half output.
@@ -98,6 +125,12 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
             break;
         case Modo::Ricerca:
             Ricerca(r, out, separatore);
+            break;
+        case Modo::Osserva:
+            Osserva(r, *luogo.osservatorio, out, separatore);
+            break;
+        case Modo::Apparizioni:
+            Apparizioni(r, *luogo.osservatorio, out, separatore);
             break;
         }
     } catch (const astro::ErroreCalcolo& e) {

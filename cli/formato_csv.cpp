@@ -2,6 +2,7 @@
 
 #include "astro/pannello.h"
 #include "cli/campi.h"
+#include "cli/campi_cielo.h"
 
 #include <string>
 
@@ -70,6 +71,24 @@ void CampiPianeta(Linea& linea, const astro::OsservazionePianeta& o) {
     linea << astro::ParolaVisibilita(o);
 }
 
+// The header and one line per element, each value or an empty field.
+template <typename T, typename F>
+void Elementi(std::ostream& out, const std::vector<std::string>& nomi,
+              const std::vector<T>& elementi, F valori) {
+    {
+        Linea linea(out);
+        for (const auto& nome : nomi) {
+            linea << nome;
+        }
+    }
+    for (const auto& elemento : elementi) {
+        Linea linea(out);
+        for (const auto& valore : valori(elemento)) {
+            linea << valore.testo.value_or("");
+        }
+    }
+}
+
 } // namespace
 
 void ScriviTabellaCsv(std::ostream& out, const std::vector<RigaTabella>& righe) {
@@ -104,6 +123,16 @@ void ScriviEventiCsv(std::ostream& out, const std::vector<EventoTrovato>& eventi
         Momento(linea, e.data, e.giornoGiuliano);
         CampiPianeta(linea, e.osservazione);
     }
+}
+
+void ScriviOsservaCsv(std::ostream& out, const Osservazioni& osservazioni) {
+    Elementi(out, NomiGiorno(), osservazioni.giorni, [&](const cielo::GiornoCielo& giorno) {
+        return ValoriGiorno(giorno, osservazioni.orologio);
+    });
+}
+
+void ScriviApparizioniCsv(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni) {
+    Elementi(out, NomiApparizione(), apparizioni, ValoriApparizione);
 }
 
 } // namespace cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/eventi.h"
+#include "cli/osserva.h"
 #include "cli/tabella.h"
 
 #include <ostream>
@@ -18,5 +19,11 @@ void ScriviTabellaCsv(std::ostream& out, const std::vector<RigaTabella>& righe);
 // Columns: pianeta, evento, trovato (true or false), giorni, the moment's columns, then the
 // planet's columns without prefix.
 void ScriviEventiCsv(std::ostream& out, const std::vector<EventoTrovato>& eventi);
+
+// Columns: NomiGiorno (campi_cielo.h); an event that does not happen is an empty field.
+void ScriviOsservaCsv(std::ostream& out, const Osservazioni& osservazioni);
+
+// Columns: NomiApparizione; massima_elongazione empty when there is none.
+void ScriviApparizioniCsv(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni);
 
 } // namespace cli

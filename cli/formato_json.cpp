@@ -2,6 +2,7 @@
 
 #include "astro/pannello.h"
 #include "cli/campi.h"
+#include "cli/campi_cielo.h"
 
 #include <cstdio>
 #include <string>
@@ -80,6 +81,14 @@ void Elenco(std::ostream& out, std::string_view nome, const std::vector<T>& elem
     out << "\n]}\n";
 }
 
+// The members of one object, each value as JSON: null, a string or as it is.
+void Membri(Oggetto& o, const std::vector<std::string>& nomi, const std::vector<Valore>& valori) {
+    for (std::size_t n = 0; n < nomi.size(); ++n) {
+        const auto& v = valori[n];
+        o.Membro(nomi[n], !v.testo ? "null" : v.virgolette ? Stringa(*v.testo) : *v.testo);
+    }
+}
+
 } // namespace
 
 void ScriviTabellaJson(std::ostream& out, const std::vector<RigaTabella>& righe) {
@@ -108,6 +117,22 @@ void ScriviEventiJson(std::ostream& out, const std::vector<EventoTrovato>& event
         o.Membro("orizzonte_giorni", std::to_string(Orizzonte(e.pianeta)));
         Momento(o, e.data, e.giornoGiuliano);
         CampiPianeta(o, e.osservazione);
+    });
+}
+
+void ScriviOsservaJson(std::ostream& out, const Osservazioni& osservazioni) {
+    const auto nomi = NomiGiorno();
+    Elenco(out, "righe", osservazioni.giorni, [&](const cielo::GiornoCielo& giorno) {
+        Oggetto o(out);
+        Membri(o, nomi, ValoriGiorno(giorno, osservazioni.orologio));
+    });
+}
+
+void ScriviApparizioniJson(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni) {
+    const auto nomi = NomiApparizione();
+    Elenco(out, "apparizioni", apparizioni, [&](const cielo::Apparizione& apparizione) {
+        Oggetto o(out);
+        Membri(o, nomi, ValoriApparizione(apparizione));
     });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/eventi.h"
+#include "cli/osserva.h"
 #include "cli/tabella.h"
 
 #include <ostream>
@@ -18,5 +19,13 @@ void ScriviTabellaJson(std::ostream& out, const std::vector<RigaTabella>& righe)
 // {"eventi": [event, ...]}; an event holds pianeta, evento, descrizione, trovato, giorni,
 // orizzonte_giorni, the moment's fields and the planet's fields, as in a table row.
 void ScriviEventiJson(std::ostream& out, const std::vector<EventoTrovato>& eventi);
+
+// {"righe": [row, ...]}; a row holds the members NomiGiorno names (campi_cielo.h): dates
+// and moments as strings, numbers as numbers, null for an event that does not happen.
+void ScriviOsservaJson(std::ostream& out, const Osservazioni& osservazioni);
+
+// {"apparizioni": [apparition, ...]} with the members NomiApparizione names; intera true
+// or false, massima_elongazione null when there is none.
+void ScriviApparizioniJson(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni);
 
 } // namespace cli

@@ -1,8 +1,13 @@
 #include "cli/formato_testo.h"
 
 #include "astro/pannello.h"
+#include "cli/campi_cielo.h"
 #include "cli/colonne.h"
+#include "luogo/luogo.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 namespace cli {
@@ -32,6 +37,45 @@ void AggiungiPannello(std::vector<std::string>& riga, const astro::OsservazioneP
 
 template <typename T> void Accoda(std::vector<T>& a, const std::vector<T>& b) {
     a.insert(a.end(), b.begin(), b.end());
+}
+
+// What stands for an event that does not happen.
+const std::string ASSENTE = "—";
+
+// A number rounded to the given decimals in the regional separator, optionally with its
+// sign; no "-0".
+std::string Cifre(double x, int decimali, std::string_view separatore, bool segno = false) {
+    const double scala = std::pow(10.0, decimali);
+    const double arrotondato = std::round(x * scala) / scala + 0.0;
+    std::array<char, 64> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), arrotondato,
+                                 std::chars_format::fixed, decimali);
+    std::string testo(buf.data(), r.ptr);
+    if (const auto punto = testo.find('.'); punto != std::string::npos) {
+        testo.replace(punto, 1, separatore);
+    }
+    return (segno && arrotondato > 0 ? "+" : "") + testo;
+}
+
+// A local date as the other tables write dates: 31/3/2024.
+std::string DataLocale(const cielo::DataLocale& d) {
+    return std::to_string(d.giorno) + "/" + std::to_string(d.mese) + "/" + std::to_string(d.anno);
+}
+
+// A moment on the zone's clock rounded to the minute, HH:MM; a dash when absent.
+std::string OraLocale(const std::optional<double>& giornoGiuliano,
+                      const luogo::Orologio& orologio) {
+    if (!giornoGiuliano) {
+        return ASSENTE;
+    }
+    const auto ora = orologio.Locale(*giornoGiuliano + 30.0 / 86400);
+    return ora.ora.toString(QStringLiteral("HH:mm")).toStdString();
+}
+
+// Altitude or azimuth at twilight, a dash without that twilight.
+std::string Gradi(const std::optional<cielo::Orizzontali>& dove, double cielo::Orizzontali::*quale,
+                  int decimali, std::string_view separatore) {
+    return dove ? Cifre((*dove).*quale, decimali, separatore) : ASSENTE;
 }
 
 } // namespace
@@ -74,6 +118,62 @@ void ScriviEventiTesto(std::ostream& out, const std::vector<EventoTrovato>& even
                            std::to_string(Orizzonte(e.pianeta)) + " giorni");
         }
         celle.push_back(std::move(riga));
+    }
+    ScriviColonne(out, {nomi}, celle, allinea);
+}
+
+void ScriviOsservaTesto(std::ostream& out, const Osservazioni& osservazioni,
+                        std::string_view separatore) {
+    std::vector<std::string> gruppi{"", "Sole"};
+    std::vector<std::string> nomi{"Data", "Tramonto", "Fine crep.", "Inizio crep.", "Alba"};
+    std::vector<Al> allinea{Al::Sinistra, Al::Destra, Al::Destra, Al::Destra, Al::Destra};
+    for (const auto& pianeta : PIANETI) {
+        gruppi.resize(nomi.size());
+        gruppi.push_back(std::string(pianeta.nome));
+        Accoda(nomi, {"Tramonto", "Sorge", "Alt. sera", "Az. sera", "Alt. matt.", "Az. matt.",
+                      "Magn.", "Fase", "Elong."});
+        allinea.resize(nomi.size(), Al::Destra);
+    }
+    const auto& orologio = osservazioni.orologio;
+    Righe celle;
+    for (const auto& g : osservazioni.giorni) {
+        std::vector<std::string> riga{DataLocale(g.data), OraLocale(g.tramontoSole, orologio),
+                                      OraLocale(g.fineCrepuscolo, orologio),
+                                      OraLocale(g.inizioCrepuscolo, orologio),
+                                      OraLocale(g.albaSole, orologio)};
+        for (const auto& pianeta : PIANETI) {
+            const auto& p = g.Di(pianeta.celeste);
+            Accoda(riga, {OraLocale(p.tramonto, orologio), OraLocale(p.sorgere, orologio),
+                          Gradi(p.sera, &cielo::Orizzontali::altezza, 1, separatore),
+                          Gradi(p.sera, &cielo::Orizzontali::azimut, 0, separatore),
+                          Gradi(p.mattina, &cielo::Orizzontali::altezza, 1, separatore),
+                          Gradi(p.mattina, &cielo::Orizzontali::azimut, 0, separatore),
+                          Cifre(p.magnitudine, 1, separatore, true), Cifre(p.fase, 2, separatore),
+                          Cifre(p.elongazione, 1, separatore, true)});
+        }
+        celle.push_back(std::move(riga));
+    }
+    ScriviColonne(out, {gruppi, nomi}, celle, allinea);
+}
+
+void ScriviApparizioniTesto(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni,
+                            std::string_view separatore) {
+    const std::vector<std::string> nomi{"Pianeta",  "Apparizione",  "Dal",   "Al",
+                                        "Migliore", "Alt.",         "Magn.", "Fase",
+                                        "Elong.",   "Mass. elong.", "Intera"};
+    const std::vector<Al> allinea{Al::Sinistra, Al::Sinistra, Al::Sinistra, Al::Sinistra,
+                                  Al::Sinistra, Al::Destra,   Al::Destra,   Al::Destra,
+                                  Al::Destra,   Al::Sinistra, Al::Sinistra};
+    Righe celle;
+    for (const auto& a : apparizioni) {
+        celle.push_back({std::string(DalCielo(a.pianeta).nome), ParolaMomento(a.momento),
+                         DataLocale(a.dal), DataLocale(a.al), DataLocale(a.migliore),
+                         Cifre(a.altezzaMigliore, 1, separatore),
+                         Cifre(a.magnitudineMigliore, 1, separatore, true),
+                         Cifre(a.faseMigliore, 2, separatore),
+                         Cifre(a.elongazioneMigliore, 1, separatore, true),
+                         a.massimaElongazione ? DataLocale(*a.massimaElongazione) : ASSENTE,
+                         a.intera ? "sì" : "no"});
     }
     ScriviColonne(out, {nomi}, celle, allinea);
 }

@@ -4,6 +4,7 @@
 
 #include "astro/pannello.h"
 #include "cli/eventi.h"
+#include "cli/osserva.h"
 #include "cli/tabella.h"
 
 #include <ostream>
@@ -20,6 +21,19 @@ void ScriviTabellaTesto(std::ostream& out, const std::vector<RigaTabella>& righe
 // the day found; an event not found says so with the search's horizon.
 void ScriviEventiTesto(std::ostream& out, const std::vector<EventoTrovato>& eventi,
                        std::string_view separatore);
+
+// Local date, the Sun's set, end and start of civil twilight and rise (local HH:MM), then
+// for each planet: set and rise, altitude and azimuth at the end of evening twilight and at
+// the start of morning twilight (degrees), magnitude, phase and signed elongation at local
+// noon. An event that does not happen is a dash.
+void ScriviOsservaTesto(std::ostream& out, const Osservazioni& osservazioni,
+                        std::string_view separatore);
+
+// Planet, evening or morning, first and last date, the best date with its altitude,
+// magnitude, phase and elongation, the date of the greatest elongation, whether the run
+// lies whole inside the dates searched.
+void ScriviApparizioniTesto(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni,
+                            std::string_view separatore);
 
 // The eight panel texts, one a line: Mercury's, then Venus's.
 void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,

@@ -1,11 +1,14 @@
 #include "cli/opzioni.h"
 
 #include "astro/conversioni.h"
+#include "luogo/luogo.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace cli {
 
@@ -55,9 +58,9 @@ T Scegli(const std::array<Voce<T>, N>& voci, const std::string& opzione,
                     "' (ammessi: " + Ammessi(voci) + ")"};
 }
 
-// The number of rows: plain digits, at least 1. A number beyond the largest table comes
-// back as one more than that, and the limits of the mode refuse it by name.
-int Righe(const std::string& valore) {
+// The number of rows or of days: plain digits, at least 1. A number beyond the largest
+// table comes back as one more than that, and the limits of the mode refuse it by name.
+int Quanti(const std::string& valore, const std::string& cosa) {
     long long n = 0;
     const bool cifre = !valore.empty() && valore.find_first_not_of("0123456789") == valore.npos;
     const auto r = std::from_chars(valore.data(), valore.data() + valore.size(), n);
@@ -65,7 +68,8 @@ int Righe(const std::string& valore) {
         return MASSIMO_RIGHE + 1;
     }
     if (!cifre || n < 1) {
-        throw ErroreUso{"numero di righe non valido: '" + valore + "' (serve un intero positivo)"};
+        throw ErroreUso{"numero di " + cosa + " non valido: '" + valore +
+                        "' (serve un intero positivo)"};
     }
     return static_cast<int>(n);
 }
@@ -77,6 +81,66 @@ int Scala(const std::string& valore) {
                         std::to_string(MASSIMA_SCALA) + ")"};
     }
     return valore[0] - '0';
+}
+
+// One coordinate of --luogo: decimal degrees with the full stop, either signed or followed
+// by a letter of its hemisphere (positive, or one of the negative ones), upper or lower
+// case, within the bound.
+double Coordinata(std::string testo, const std::string& nome, char positiva,
+                  std::string_view negative, double limite) {
+    const auto fine = testo.find_last_not_of(' ');
+    testo.erase(fine == std::string::npos ? 0 : fine + 1);
+    const std::string scritta = testo;
+    double segno = 1;
+    if (!testo.empty()) {
+        const char lettera =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(testo.back())));
+        if (lettera == positiva || negative.find(lettera) != std::string_view::npos) {
+            segno = lettera == positiva ? 1 : -1;
+            testo.pop_back();
+            const auto primo = testo.find_first_not_of(' ');
+            if (primo != std::string::npos && (testo[primo] == '+' || testo[primo] == '-')) {
+                throw ErroreUso{nome + " non valida: '" + scritta +
+                                "' (un segno o una lettera, non entrambi)"};
+            }
+        }
+    }
+    const auto gradi = astro::LetturaStretta(testo, ".");
+    if (!gradi) {
+        throw ErroreUso{nome + " non valida: '" + scritta +
+                        "' (serve un numero di gradi con il punto decimale)"};
+    }
+    if (!(std::fabs(*gradi) <= limite)) {
+        throw ErroreUso{nome + " fuori dai limiti: '" + scritta + "' (da -" +
+                        astro::TestoDoppio(limite, ".") + " a " + astro::TestoDoppio(limite, ".") +
+                        " gradi)"};
+    }
+    return segno * *gradi;
+}
+
+// --luogo LAT,LON: latitude north positive (or N, S), longitude east positive (or E, and
+// O or W for west).
+cielo::Luogo Luogo(const std::string& valore) {
+    const auto virgola = valore.find(',');
+    if (virgola == std::string::npos || valore.find(',', virgola + 1) != std::string::npos) {
+        throw ErroreUso{"--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali "
+                        "(es. 41.9,12.5 o 33.87S,151.21E): '" +
+                        valore + "'"};
+    }
+    return {
+        Coordinata(valore.substr(0, virgola), "latitudine", 'N', "S", luogo::LATITUDINE_MASSIMA),
+        Coordinata(valore.substr(virgola + 1), "longitudine", 'E', "OW",
+                   luogo::LONGITUDINE_MASSIMA)};
+}
+
+// --altezza-minima: degrees with the full stop, from -90 to 90.
+double AltezzaMinima(const std::string& valore) {
+    const auto gradi = astro::LetturaStretta(valore, ".");
+    if (!gradi || !(std::fabs(*gradi) <= 90)) {
+        throw ErroreUso{"altezza minima non valida: '" + valore +
+                        "' (serve un numero di gradi da -90 a 90, punto decimale)"};
+    }
+    return *gradi;
 }
 
 // An argument that is an option: it starts with a dash and is not a negative number.
@@ -106,13 +170,32 @@ struct Opzioni {
     std::optional<Formato> formato;
     std::optional<std::string> png;
     std::optional<int> scala;
+    bool osserva = false;
+    bool apparizioni = false;
+    std::optional<cielo::Luogo> luogo;
+    std::optional<std::string> fuso;
+    std::optional<int> giorni;
+    std::string giorniTesto; // as typed, for the message when there are too many
+    std::optional<double> altezzaMinima;
     std::vector<std::string> testi;
 };
 
 void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
     if (nome == "--righe") {
-        o.righe = Righe(valore);
+        o.righe = Quanti(valore, "righe");
         o.righeTesto = valore;
+    } else if (nome == "--giorni") {
+        o.giorni = Quanti(valore, "giorni");
+        o.giorniTesto = valore;
+    } else if (nome == "--luogo") {
+        o.luogo = Luogo(valore);
+    } else if (nome == "--fuso") {
+        if (valore.empty()) {
+            throw ErroreUso{"--fuso vuole il nome di un fuso orario, come Europe/Rome"};
+        }
+        o.fuso = valore;
+    } else if (nome == "--altezza-minima") {
+        o.altezzaMinima = AltezzaMinima(valore);
     } else if (nome == "--passo") {
         o.passo = Scegli(PASSI, nome, valore);
     } else if (nome == "--cerca") {
@@ -132,8 +215,9 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
 }
 
 Opzioni Leggi(const std::vector<std::string>& argomenti) {
-    static const std::array<std::string, 7> CON_VALORE{
-        "--righe", "--passo", "--cerca", "--pianeta", "--formato", "--png", "--scala"};
+    static const std::array<std::string, 11> CON_VALORE{
+        "--righe", "--passo", "--cerca", "--pianeta", "--formato",       "--png",
+        "--scala", "--luogo", "--fuso",  "--giorni",  "--altezza-minima"};
     Opzioni o;
     bool soloTesti = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -146,9 +230,16 @@ Opzioni Leggi(const std::vector<std::string>& argomenti) {
             o.aiuto = true;
         } else if (a == "-V" || a == "--version") {
             o.versione = true;
+        } else if (a == "--osserva") {
+            o.osserva = true;
+        } else if (a == "--apparizioni") {
+            o.apparizioni = true;
         } else {
             const auto uguale = a.find('=');
             const std::string nome = a.substr(0, uguale);
+            if (nome == "--osserva" || nome == "--apparizioni") {
+                throw ErroreUso{"l'opzione " + nome + " non vuole un valore"};
+            }
             if (std::find(CON_VALORE.begin(), CON_VALORE.end(), nome) == CON_VALORE.end()) {
                 throw ErroreUso{"opzione sconosciuta: '" + nome + "'"};
             }
@@ -159,6 +250,41 @@ Opzioni Leggi(const std::vector<std::string>& argomenti) {
         }
     }
     return o;
+}
+
+// --osserva or --apparizioni: the options of the other forms are refused by name.
+void DalLuogo(const Opzioni& o, Richiesta& r) {
+    if (o.osserva && o.apparizioni) {
+        throw ErroreUso{"--osserva e --apparizioni non vanno insieme"};
+    }
+    const std::string modo = o.osserva ? "--osserva" : "--apparizioni";
+    for (const auto& [data, nome] : {std::pair{o.passo.has_value(), "--passo"},
+                                     {o.evento.has_value(), "--cerca"},
+                                     {o.png.has_value(), "--png"},
+                                     {o.osserva && o.pianeta, "--pianeta"},
+                                     {o.osserva && o.giorni, "--giorni"},
+                                     {o.osserva && o.altezzaMinima, "--altezza-minima"},
+                                     {o.apparizioni && o.righe, "--righe"}}) {
+        if (data) {
+            throw ErroreUso{std::string(nome) + " non vale con " + modo};
+        }
+    }
+    if (o.righe.value_or(1) > MASSIMO_GIORNI) {
+        throw ErroreUso{"troppe righe: " + o.righeTesto + " (al massimo " +
+                        std::to_string(MASSIMO_GIORNI) + " con --osserva)"};
+    }
+    if (o.giorni.value_or(1) > MASSIMO_GIORNI) {
+        throw ErroreUso{"troppi giorni: " + o.giorniTesto + " (al massimo " +
+                        std::to_string(MASSIMO_GIORNI) + ")"};
+    }
+    r.modo = o.osserva ? Modo::Osserva : Modo::Apparizioni;
+    r.luogo = o.luogo;
+    r.fuso = o.fuso;
+    r.giorni = o.giorni.value_or(GIORNI_APPARIZIONI);
+    r.altezzaMinima = o.altezzaMinima.value_or(cielo::ALTEZZA_MINIMA);
+    if (o.pianeta) {
+        r.pianeti = {*o.pianeta};
+    }
 }
 
 Richiesta Componi(const Opzioni& o) {
@@ -172,6 +298,15 @@ Richiesta Componi(const Opzioni& o) {
                         std::to_string(o.testi.size()) + " dati"};
     }
     r.inizio = {o.testi[0], o.testi[1], o.testi[2], o.testi[3], o.testi[4]};
+    const bool dalLuogo = o.osserva || o.apparizioni;
+    for (const auto& [data, nome] : {std::pair{o.luogo.has_value(), "--luogo"},
+                                     {o.fuso.has_value(), "--fuso"},
+                                     {o.giorni.has_value(), "--giorni"},
+                                     {o.altezzaMinima.has_value(), "--altezza-minima"}}) {
+        if (data && !dalLuogo) {
+            throw ErroreUso{std::string(nome) + " vale solo con --osserva o --apparizioni"};
+        }
+    }
     if (o.png && (o.evento || o.righe || o.passo || o.formato)) {
         throw ErroreUso{"--png vale solo per gli otto testi, senza --righe, --passo, --cerca "
                         "o --formato"};
@@ -181,7 +316,9 @@ Richiesta Componi(const Opzioni& o) {
     }
     r.png = o.png;
     r.scala = o.scala.value_or(1);
-    if (o.evento) {
+    if (dalLuogo) {
+        DalLuogo(o, r);
+    } else if (o.evento) {
         if (o.passo) {
             throw ErroreUso{"--passo vale per la tabella, non con --cerca"};
         }
@@ -195,7 +332,7 @@ Richiesta Componi(const Opzioni& o) {
                             std::to_string(MASSIMO_EVENTI) + " con --cerca)"};
         }
     } else if (o.pianeta) {
-        throw ErroreUso{"--pianeta vale solo con --cerca"};
+        throw ErroreUso{"--pianeta vale solo con --cerca o --apparizioni"};
     } else if (o.righe || o.passo || o.formato) {
         r.modo = Modo::Tabella;
         r.passo = o.passo.value_or(Passo::Giorno);

@@ -16,13 +16,13 @@
 namespace cli {
 
 enum class Modo {
-    Pannelli, // the eight panel texts, one a line (no options)
-    Tabella,  // rows a step apart
-    Ricerca,  // the next events of one or both planets
+    Pannelli,    // the eight panel texts, one a line (no options)
+    Tabella,     // rows a step apart
+    Ricerca,     // the next events of one or both planets
     Osserva,     // --osserva: the sky of local dates from a place
     Apparizioni, // --apparizioni: the evening and morning apparitions from a place
-    Aiuto,    // --help
-    Versione, // --version
+    Aiuto,       // --help
+    Versione,    // --version
 };
 
 enum class Formato { Testo, Csv, Json };

@@ -1,0 +1,63 @@
+// effemeridi's sky from a place: the place and the time zone of the options or their
+// defaults, the local dates from the moment given, their records and the apparitions.
+#pragma once
+
+#include "astro/calendario.h"
+#include "cielo/apparizioni.h"
+#include "cielo/giorno.h"
+#include "cli/pianeti.h"
+#include "luogo/orologio.h"
+
+#include <QTimeZone>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct Osservatorio {
+    cielo::Luogo luogo;
+    QTimeZone fuso;
+};
+
+// The place and zone to observe from, or the usage error that leaves none; and a line
+// for standard error naming a place chosen for the user.
+struct EsitoOsservatorio {
+    std::optional<Osservatorio> osservatorio;
+    std::string errore;
+    std::string nota;
+};
+
+// ScegliOsservatorio
+// Given: the place and the IANA zone name of the options, either may be absent.
+// Returns: the zone named, else the system's; an unknown one is an error. The place
+//          given, else the one the apparitions window remembers, else the principal city
+//          of the system's zone in tzdata (with a note naming it), else an error asking
+//          for --luogo.
+EsitoOsservatorio ScegliOsservatorio(const std::optional<cielo::Luogo>& luogo,
+                                     const std::optional<std::string>& fuso);
+
+// The records of local dates, with the zone's clock to write their moments.
+struct Osservazioni {
+    std::vector<cielo::GiornoCielo> giorni;
+    luogo::Orologio orologio;
+};
+
+// Osserva
+// Given: the five texts (a moment in UT, read leniently), how many local dates (>= 1) and
+//        the place and zone.
+// Returns: the records of that many local dates from the zone's date at that moment.
+// Throws astro::ErroreCalcolo outside the model's range.
+Osservazioni Osserva(const astro::DataOra& inizio, int quanti, const Osservatorio& osservatorio);
+
+// Apparizioni
+// Given: as Osserva, the planets and the threshold altitude (degrees).
+// Returns: the planets' apparitions within those dates, planet by planet, each in order.
+// Throws astro::ErroreCalcolo outside the model's range.
+std::vector<cielo::Apparizione> Apparizioni(const astro::DataOra& inizio, int quanti,
+                                            const Osservatorio& osservatorio,
+                                            const std::vector<Pianeta>& pianeti,
+                                            double altezzaMinima);
+
+} // namespace cli
