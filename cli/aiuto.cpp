@@ -1,5 +1,6 @@
 #include "cli/aiuto.h"
 
+#include "astro/conversioni.h"
 #include "cli/eventi.h"
 #include "cli/opzioni.h"
 
@@ -35,6 +36,41 @@ La massima elongazione è est (sera) o ovest (mattina), la congiunzione inferior
 giorni per Mercurio e )" +
            std::to_string(Orizzonte(VENERE)) + R"( per Venere.
 
+Cielo dal luogo (con --osserva o --apparizioni): i cinque testi sono un istante
+in Tempo Universale; il primo giorno è la data locale di quell'istante nel fuso.
+      --osserva        una riga per giorno locale: tramonto del Sole, fine e
+                       inizio del crepuscolo civile (Sole a -6°), alba; per
+                       Mercurio e Venere tramonto e sorgere, altezza e azimut
+                       (gradi, da nord verso est) alla fine del crepuscolo della
+                       sera e all'inizio di quello del mattino, e a mezzogiorno
+                       magnitudine, fase ed elongazione (positiva a est del
+                       Sole, la sera; negativa a ovest, il mattino)
+      --righe=N        N giorni (predefinito 1, al massimo )" +
+           std::to_string(MASSIMO_GIORNI) + R"()
+      --apparizioni    i periodi di giorni consecutivi in cui il pianeta sta
+                       almeno all'altezza minima alla fine del crepuscolo della
+                       sera (apparizione serale) o all'inizio di quello del
+                       mattino (mattutina), con il giorno migliore
+      --giorni=N       giorni esaminati (predefinito )" +
+           std::to_string(GIORNI_APPARIZIONI) + R"(, al massimo )" +
+           std::to_string(MASSIMO_GIORNI) + R"()
+      --altezza-minima=GRADI  altezza minima (predefinito )" +
+           astro::TestoDoppio(cielo::ALTEZZA_MINIMA, ".") + R"(°)
+      --pianeta=NOME   mercurio o venere (predefinito: entrambi)
+      --luogo=LAT,LON  latitudine e longitudine in gradi decimali, nord ed est
+                       positivi, o con la lettera N, S, E, O (o W): 41.9,12.5
+                       oppure 33.87S,151.21E. Senza --luogo: il luogo ricordato
+                       dalla finestra delle apparizioni, altrimenti la città
+                       principale del fuso orario del sistema (da tzdata),
+                       indicata sull'errore standard
+      --fuso=ZONA      fuso orario IANA, come Europe/Rome, ora legale compresa
+                       (predefinito: quello del sistema)
+Il tramonto e la fine del crepuscolo sono i primi dopo il mezzogiorno locale, il
+sorgere e l'inizio del crepuscolo gli ultimi prima; un evento che non avviene
+entro 24 ore (giorno o notte polare, pianeta che non tramonta) manca: "—" nel
+testo, campo vuoto nel CSV, null nel JSON. Orari locali HH:MM nel testo, ISO 8601
+con lo scarto dal Tempo Universale in CSV e JSON (2024-03-31T19:34:47+02:00).
+
 Uscita:
       --formato=FORMATO  testo (predefinito): tabella allineata con il separatore
                        decimale della lingua dell'utente; csv o json: punto
@@ -53,8 +89,8 @@ Uscita:
 
 Le opzioni possono stare prima o dopo i cinque testi; un valore può seguire
 l'opzione o esserle unito con '='. Un testo come -5 è un numero (anno -5);
-'--' chiude le opzioni. Nella tabella e nella ricerca i cinque testi devono
-essere numeri (punto decimale); la prima riga è l'istante dato, scritto in
+'--' chiude le opzioni. Con un'opzione i cinque testi devono essere numeri
+(punto decimale); la prima riga della tabella è l'istante dato, scritto in
 minuti interi come lo scrivono i pulsanti di passo.
 
 Esempi:
@@ -64,9 +100,13 @@ Esempi:
   effemeridi --formato json --righe 24 --passo ora 3 6 2020 0 0
   effemeridi --png dischi.png 3 6 2020 12 0
   effemeridi --png dischi.png --scala 2 3 6 2020 12 0
+  effemeridi --osserva --righe 7 --luogo 41.9,12.5 --fuso Europe/Rome 31 3 2024 12 0
+  effemeridi --apparizioni --pianeta mercurio --luogo 33.87S,151.21E
+             --fuso Australia/Sydney 1 1 2025 0 0
 
 Stato di uscita: 0 riuscito, 1 data fuori dall'intervallo di calcolo (o
-immagine non scritta), 2 errore d'uso.
+immagine non scritta), 2 errore d'uso (anche un fuso orario sconosciuto o un
+luogo che manca).
 )";
 }
 
