@@ -1,15 +1,20 @@
 # The files a full installation holds, relative to the installation prefix; shared by the
 # installation test and the package test.
 set(ID_APPLICAZIONE io.github.pianetiinterni.PianetiInterni)
+set(ID_APPARIZIONI io.github.pianetiinterni.Apparizioni)
 set(LATI_ICONA 16 32 48 64 128 256)
 set(FILE_ATTESI
     bin/pianeti-interni
+    bin/pianeti-apparizioni
     bin/effemeridi
     share/applications/${ID_APPLICAZIONE}.desktop
+    share/applications/${ID_APPARIZIONI}.desktop
     share/metainfo/${ID_APPLICAZIONE}.metainfo.xml
     share/icons/hicolor/scalable/apps/${ID_APPLICAZIONE}.svg)
 foreach(lato IN LISTS LATI_ICONA)
-    list(APPEND FILE_ATTESI share/icons/hicolor/${lato}x${lato}/apps/${ID_APPLICAZIONE}.png)
+    foreach(id ${ID_APPLICAZIONE} ${ID_APPARIZIONI})
+        list(APPEND FILE_ATTESI share/icons/hicolor/${lato}x${lato}/apps/${id}.png)
+    endforeach()
 endforeach()
 list(SORT FILE_ATTESI)
 

@@ -13,32 +13,40 @@ list(SORT trovati)
 confronta_file("cmake --install" "${trovati}")
 
 foreach(lato IN LISTS LATI_ICONA)
-    set(png ${USR}/share/icons/hicolor/${lato}x${lato}/apps/${ID_APPLICAZIONE}.png)
-    esegui_o_ferma("file ${png}" file -b ${png})
-    if(NOT uscita MATCHES "^PNG image data, ${lato} x ${lato},")
-        message(FATAL_ERROR "${png}: ${uscita}")
-    endif()
+    foreach(id ${ID_APPLICAZIONE} ${ID_APPARIZIONI})
+        set(png ${USR}/share/icons/hicolor/${lato}x${lato}/apps/${id}.png)
+        esegui_o_ferma("file ${png}" file -b ${png})
+        if(NOT uscita MATCHES "^PNG image data, ${lato} x ${lato},")
+            message(FATAL_ERROR "${png}: ${uscita}")
+        endif()
+    endforeach()
 endforeach()
 
-set(desktop ${USR}/share/applications/${ID_APPLICAZIONE}.desktop)
 set(metainfo ${USR}/share/metainfo/${ID_APPLICAZIONE}.metainfo.xml)
-esegui_o_ferma("desktop-file-validate" desktop-file-validate ${desktop})
 esegui_o_ferma("appstreamcli validate" appstreamcli validate --no-net ${metainfo})
+file(READ ${metainfo} componente)
 
-# The menu entry starts the installed program with the installed icon, and is matched to
-# its window by the executable's name (X11 WM_CLASS, Wayland app id); the metainfo
-# launches that entry.
-file(READ ${desktop} voce)
-foreach(riga "Exec=pianeti-interni" "Icon=${ID_APPLICAZIONE}" "Name=Pianeti Interni"
-        "StartupWMClass=pianeti-interni"
-        "Categories=Education;Science;Astronomy;")
-    string(FIND "${voce}" "\n${riga}\n" dove)
+# Each menu entry starts its installed program with its installed icon, and is matched to
+# its window by the executable's name (X11 WM_CLASS, Wayland app id); the one metainfo
+# launches both entries.
+foreach(voce_programma "${ID_APPLICAZIONE}|pianeti-interni|Pianeti Interni"
+        "${ID_APPARIZIONI}|pianeti-apparizioni|Apparizioni di Mercurio e Venere")
+    string(REPLACE "|" ";" campi "${voce_programma}")
+    list(GET campi 0 id)
+    list(GET campi 1 programma)
+    list(GET campi 2 nome)
+    set(desktop ${USR}/share/applications/${id}.desktop)
+    esegui_o_ferma("desktop-file-validate" desktop-file-validate ${desktop})
+    file(READ ${desktop} voce)
+    foreach(riga "Exec=${programma}" "Icon=${id}" "Name=${nome}" "StartupWMClass=${programma}"
+            "Categories=Education;Science;Astronomy;")
+        string(FIND "${voce}" "\n${riga}\n" dove)
+        if(dove EQUAL -1)
+            message(FATAL_ERROR "${desktop}: manca la riga ${riga}")
+        endif()
+    endforeach()
+    string(FIND "${componente}" "<launchable type=\"desktop-id\">${id}.desktop</launchable>" dove)
     if(dove EQUAL -1)
-        message(FATAL_ERROR "${desktop}: manca la riga ${riga}")
+        message(FATAL_ERROR "${metainfo}: manca il launchable ${id}.desktop")
     endif()
 endforeach()
-file(READ ${metainfo} componente)
-string(FIND "${componente}" "<launchable type=\"desktop-id\">${ID_APPLICAZIONE}.desktop</launchable>" dove)
-if(dove EQUAL -1)
-    message(FATAL_ERROR "${metainfo}: launchable diverso da ${ID_APPLICAZIONE}.desktop")
-endif()
