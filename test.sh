@@ -2,7 +2,8 @@
 # Builds Pianeti Interni (installing what is missing) and runs every test.
 source "$(dirname "$0")/scripts/common.sh"
 install_missing "${PACKAGES[@]}"
-configure_and_build
+configure -DBUILD_TESTING=ON -DPIANETI_BENCH=ON
+cmake --build "$BUILD"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
 

@@ -1,20 +1,30 @@
 # Shared by run.sh and test.sh: install the Debian packages that are missing, then
-# configure and build incrementally into build/.
+# configure and build incrementally into build/. run.sh needs only the windows' packages
+# and builds only the windows; test.sh installs and builds everything.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
-# Debian 12 packages the build and the tests need.
-PACKAGES=(
+# Debian 12 packages that building and running the windows need (run.sh): the compiler
+# and CMake, Qt with its charts, SVG, Wayland platform plugin and Italian texts, the
+# captions' fonts, ERFA and Boost for the sky from a place, the time zone data.
+PACKAGES_FINESTRE=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
-    qt6-charts-dev libqt6opengl6-dev
+    qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-wayland
+    liberfa-dev libboost-dev tzdata
+)
+
+# Debian 12 packages the whole build and the tests need (test.sh): the windows' and the
+# test frameworks, benchmarks, sanitizers, packaging checks and the Wayland compositor.
+PACKAGES=(
+    "${PACKAGES_FINESTRE[@]}"
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev valgrind
-    qt6-svg-dev desktop-file-utils appstream dpkg-dev file
-    liberfa-dev libboost-dev libnova-dev
-    tzdata
+    desktop-file-utils appstream dpkg-dev file
+    libnova-dev
+    weston
 )
 
 install_missing() {
@@ -32,9 +42,12 @@ install_missing() {
         "${missing[@]}"
 }
 
-configure_and_build() {
-    if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    fi
-    cmake --build "$BUILD"
+# configure [CMAKE-OPTION...]: configures build/ with the options, over what it holds.
+configure() {
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# configure_once [CMAKE-OPTION...]: configures build/ with the options if it never was.
+configure_once() {
+    [ -f "$BUILD/CMakeCache.txt" ] || configure "$@"
 }
