@@ -17,15 +17,19 @@ using riferimenti::GIORNI;
 
 constexpr double MINUTO = 1.0 / 1440; // days
 
-// The method's accuracy: Sun's events within a minute up to 60 degrees of latitude; beyond,
-// where the Sun can graze the altitude for hours, within 0.03 degrees of altitude at
-// PyEphem's rate; the planets' events within three minutes.
+// The method's accuracy. Up to 60 degrees of latitude: the Sun's events within a minute,
+// the planets' within three. Beyond, where bodies cross the horizon at a slant and can graze
+// it for hours, as altitude at PyEphem's rate: 0.03 degrees for the Sun, the planet's altitude
+// tolerance for the planets. Planets at twilight: altitude within 0.15 degrees (Mercury) and
+// 0.05 (Venus); azimuth within 0.25 degrees along the body's parallel of altitude, 2 degrees
+// beyond 60 of latitude, where a slow twilight moves the moment itself by minutes.
 constexpr double LATITUDINE_MINUTO = 60;
 constexpr double ALTEZZA_POLARE = 0.03;
 constexpr double MINUTI_PIANETA = 3;
 constexpr std::array<double, 2> ALTEZZA{0.15, 0.05};    // Mercury, Venus, degrees
 constexpr std::array<double, 2> MAGNITUDINE{0.1, 0.05}; // Mercury, Venus
-constexpr double AZIMUT = 0.25; // degrees along the horizon's parallel through the body
+constexpr double AZIMUT = 0.25;
+constexpr double AZIMUT_POLARE = 2;
 
 cielo::GiornoCielo Nostro(const riferimenti::Giorno& r) {
     return cielo::Giorno({r.latitudine, r.longitudine}, {r.data, r.mezzogiorno});
@@ -55,12 +59,13 @@ TEST(GiornoCielo, RisingSettingAndTwilightMatchPyEphem) {
                 continue;
             }
             const double minuti = std::fabs(*nostri[e] - r.eventi[e]) / MINUTO;
-            if (e >= riferimenti::TramontoMercurio) {
-                EXPECT_LE(minuti, MINUTI_PIANETA);
-            } else if (std::fabs(r.latitudine) <= LATITUDINE_MINUTO) {
-                EXPECT_LE(minuti, 1.0);
+            const bool pianeta = e >= riferimenti::TramontoMercurio;
+            if (std::fabs(r.latitudine) <= LATITUDINE_MINUTO) {
+                EXPECT_LE(minuti, pianeta ? MINUTI_PIANETA : 1.0);
             } else {
-                EXPECT_LE(minuti * std::fabs(r.velocita[e]), ALTEZZA_POLARE);
+                const double altezza =
+                    pianeta ? ALTEZZA[e < riferimenti::TramontoVenere ? 0 : 1] : ALTEZZA_POLARE;
+                EXPECT_LE(minuti * std::fabs(r.velocita[e]), altezza);
             }
             ++confrontati;
         }
@@ -90,7 +95,8 @@ TEST(GiornoCielo, PlanetsAtTwilightMatchPyEphem) {
                 }
                 EXPECT_NEAR(nostre[m]->altezza, atteso[0], ALTEZZA[p]) << p << " " << m;
                 const double azimut = std::remainder(nostre[m]->azimut - atteso[1], 360.0);
-                EXPECT_LE(std::fabs(azimut) * std::cos(atteso[0] * std::numbers::pi / 180), AZIMUT)
+                EXPECT_LE(std::fabs(azimut) * std::cos(atteso[0] * std::numbers::pi / 180),
+                          std::fabs(r.latitudine) <= LATITUDINE_MINUTO ? AZIMUT : AZIMUT_POLARE)
                     << p << " " << m;
             }
         }
