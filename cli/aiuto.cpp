@@ -36,8 +36,9 @@ La massima elongazione è est (sera) o ovest (mattina), la congiunzione inferior
 giorni per Mercurio e )" +
            std::to_string(Orizzonte(VENERE)) + R"( per Venere.
 
-Cielo dal luogo (con --osserva o --apparizioni): i cinque testi sono un istante
-in Tempo Universale; il primo giorno è la data locale di quell'istante nel fuso.
+Cielo dal luogo (con --osserva, --apparizioni o --grafico): i cinque testi sono un
+istante in Tempo Universale; il primo giorno è la data locale di quell'istante nel
+fuso.
       --osserva        una riga per giorno locale: tramonto del Sole, fine e
                        inizio del crepuscolo civile (Sole a -6°), alba; per
                        Mercurio e Venere tramonto e sorgere, altezza e azimut
@@ -57,6 +58,12 @@ in Tempo Universale; il primo giorno è la data locale di quell'istante nel fuso
       --altezza-minima=GRADI  altezza minima (predefinito )" +
            astro::TestoDoppio(cielo::ALTEZZA_MINIMA, ".") + R"(°)
       --pianeta=NOME   mercurio o venere (predefinito: entrambi)
+      --grafico=FILE   scrive in FILE (.png o .svg, secondo il nome) i grafici
+                       della finestra delle apparizioni per i --giorni dati:
+                       elongazione con massime elongazioni e congiunzioni,
+                       altezza alla fine e all'inizio del crepuscolo civile con
+                       le apparizioni evidenziate, magnitudine; da solo o con
+                       --apparizioni (non serve uno schermo)
       --luogo=LAT,LON  latitudine e longitudine in gradi decimali, nord ed est
                        positivi, o con la lettera N, S, E, O (o W): 41.9,12.5
                        oppure 33.87S,151.21E. Senza --luogo: il luogo ricordato
@@ -103,9 +110,11 @@ Esempi:
   effemeridi --osserva --righe 7 --luogo 41.9,12.5 --fuso Europe/Rome 31 3 2024 12 0
   effemeridi --apparizioni --pianeta mercurio --luogo 33.87S,151.21E
              --fuso Australia/Sydney 1 1 2025 0 0
+  effemeridi --grafico apparizioni.svg --luogo 41.9,12.5 --fuso Europe/Rome
+             1 1 2025 12 0
 
 Stato di uscita: 0 riuscito, 1 data fuori dall'intervallo di calcolo (o
-immagine non scritta), 2 errore d'uso (anche un fuso orario sconosciuto o un
+immagine o grafico non scritti), 2 errore d'uso (anche un fuso orario sconosciuto o un
 luogo che manca).
 )";
 }

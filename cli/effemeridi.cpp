@@ -80,10 +80,14 @@ void Apparizioni(const Richiesta& r, const Osservatorio& osservatorio, std::ostr
 } // namespace
 
 int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
-               std::string_view separatore, const ScriviFigure& figure) {
+               std::string_view separatore, const ScriviFigure& figure,
+               const ScriviGrafico& grafico) {
     auto esito = LeggiOpzioni(argomenti);
     if (esito.richiesta && esito.richiesta->png && !figure) {
         esito = {std::nullopt, "--png non è disponibile qui"};
+    }
+    if (esito.richiesta && esito.richiesta->grafico && !grafico) {
+        esito = {std::nullopt, "--grafico non è disponibile qui"};
     }
     // The place and the zone: an unknown zone or no place at all is a usage error.
     EsitoOsservatorio luogo;
@@ -103,6 +107,16 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
     const Richiesta& r = *esito.richiesta;
     // Everything is computed before anything is written: an error leaves no half output.
     try {
+        // The charts first: a file that cannot be written leaves no table behind.
+        if (r.grafico) {
+            const std::string errore =
+                grafico({*luogo.osservatorio, PrimaData(r.inizio, luogo.osservatorio->fuso),
+                         r.giorni, r.altezzaMinima, *r.grafico});
+            if (!errore.empty()) {
+                err << "effemeridi: " << errore << '\n';
+                return ESITO_ERRORE_CALCOLO;
+            }
+        }
         switch (r.modo) {
         case Modo::Aiuto:
             out << TestoAiuto();
@@ -131,6 +145,8 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
             break;
         case Modo::Apparizioni:
             Apparizioni(r, *luogo.osservatorio, out, separatore);
+            break;
+        case Modo::Grafico:
             break;
         }
     } catch (const astro::ErroreCalcolo& e) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "astro/calendario.h"
+#include "cli/osserva.h"
 
 #include <functional>
 #include <ostream>
@@ -21,10 +22,26 @@ inline constexpr int ESITO_ERRORE_USO = 2;
 using ScriviFigure =
     std::function<bool(const astro::DataOra& data, const std::string& file, int scala)>;
 
+// What --grafico draws: the apparitions charts of `giorni` local dates from `primo`, seen
+// from the place in its zone, with the threshold altitude in degrees, into `file`.
+struct RichiestaGrafico {
+    Osservatorio osservatorio;
+    QDate primo;
+    int giorni;
+    double altezzaMinima;
+    std::string file;
+};
+
+// Draws the charts of --grafico; returns an empty text, or the reason in Italian why no
+// file was written. The program supplies it (GraficoApparizioni): it needs Qt Charts.
+using ScriviGrafico = std::function<std::string(const RichiestaGrafico& richiesta)>;
+
 // Runs effemeridi on its arguments (without the program name), writing results to out and
 // messages to err, numbers with the given regional decimal separator, pictures for --png
-// with figure (without it --png is a usage error). Returns the exit code.
+// with figure and charts for --grafico with grafico (without them those options are usage
+// errors). Returns the exit code.
 int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
-               std::string_view separatore, const ScriviFigure& figure = nullptr);
+               std::string_view separatore, const ScriviFigure& figure = nullptr,
+               const ScriviGrafico& grafico = nullptr);
 
 } // namespace cli

@@ -3,12 +3,11 @@
 #include "astro/errore.h"
 #include "astro/pannello.h"
 #include "astro/pianeta.h"
+#include "cli/senza_schermo.h"
 #include "ui/disegnopianeta.h"
 
 #include <QGuiApplication>
 #include <QPainter>
-
-#include <optional>
 
 namespace cli {
 
@@ -42,29 +41,10 @@ QImage FigureFinestra(const astro::DataOra& data, int scala) {
 }
 
 bool FigurePng(const astro::DataOra& data, const std::string& file, int scala) {
-    // Qt's notes about the desktop session (no XDG_RUNTIME_DIR and the like) mean nothing
-    // to a command-line user; its errors still go through.
-    static QtMessageHandler precedente = nullptr;
-    precedente = qInstallMessageHandler(
-        [](QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio) {
-            if ((tipo == QtCriticalMsg || tipo == QtFatalMsg) && precedente != nullptr) {
-                precedente(tipo, contesto, messaggio);
-            }
-        });
-    std::optional<QGuiApplication> applicazione;
-    if (QCoreApplication::instance() == nullptr) {
-        // Fonts need a platform; the offscreen one needs no display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "effemeridi";
-        static char* argv[] = {nome, nullptr};
-        applicazione.emplace(argc, argv);
-    }
+    // Fonts need a platform.
+    const SenzaSchermo<QGuiApplication> qt;
     const QImage figure = FigureFinestra(data, scala);
-    const bool scritto = !figure.isNull() && figure.save(QString::fromStdString(file), "PNG");
-    applicazione.reset();
-    qInstallMessageHandler(precedente);
-    return scritto;
+    return !figure.isNull() && figure.save(QString::fromStdString(file), "PNG");
 }
 
 } // namespace cli

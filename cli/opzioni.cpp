@@ -172,6 +172,7 @@ struct Opzioni {
     std::optional<int> scala;
     bool osserva = false;
     bool apparizioni = false;
+    std::optional<std::string> grafico;
     std::optional<cielo::Luogo> luogo;
     std::optional<std::string> fuso;
     std::optional<int> giorni;
@@ -206,6 +207,17 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
         o.formato = Scegli(FORMATI, nome, valore);
     } else if (nome == "--scala") {
         o.scala = Scala(valore);
+    } else if (nome == "--grafico") {
+        const auto finisce = [&valore](std::string_view coda) {
+            return valore.size() > coda.size() &&
+                   std::equal(coda.rbegin(), coda.rend(), valore.rbegin(), [](char c, char v) {
+                       return c == std::tolower(static_cast<unsigned char>(v));
+                   });
+        };
+        if (!finisce(".png") && !finisce(".svg")) {
+            throw ErroreUso{"--grafico vuole il nome di un file .png o .svg: '" + valore + "'"};
+        }
+        o.grafico = valore;
     } else {
         if (valore.empty()) {
             throw ErroreUso{"--png vuole il nome di un file"};
@@ -215,9 +227,9 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
 }
 
 Opzioni Leggi(const std::vector<std::string>& argomenti) {
-    static const std::array<std::string, 11> CON_VALORE{
-        "--righe", "--passo", "--cerca", "--pianeta", "--formato",       "--png",
-        "--scala", "--luogo", "--fuso",  "--giorni",  "--altezza-minima"};
+    static const std::array<std::string, 12> CON_VALORE{
+        "--righe", "--passo", "--cerca", "--pianeta",        "--formato", "--png",
+        "--scala", "--luogo", "--fuso",  "--altezza-minima", "--giorni",  "--grafico"};
     Opzioni o;
     bool soloTesti = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -252,19 +264,24 @@ Opzioni Leggi(const std::vector<std::string>& argomenti) {
     return o;
 }
 
-// --osserva or --apparizioni: the options of the other forms are refused by name.
+// --osserva, --apparizioni or --grafico (alone, or with --apparizioni): the options of the
+// other forms are refused by name.
 void DalLuogo(const Opzioni& o, Richiesta& r) {
-    if (o.osserva && o.apparizioni) {
-        throw ErroreUso{"--osserva e --apparizioni non vanno insieme"};
+    if (o.osserva && (o.apparizioni || o.grafico)) {
+        throw ErroreUso{o.apparizioni ? "--osserva e --apparizioni non vanno insieme"
+                                      : "--osserva e --grafico non vanno insieme"};
     }
-    const std::string modo = o.osserva ? "--osserva" : "--apparizioni";
+    const bool soloGrafico = o.grafico && !o.apparizioni;
+    const std::string modo = o.osserva ? "--osserva" : soloGrafico ? "--grafico" : "--apparizioni";
     for (const auto& [data, nome] : {std::pair{o.passo.has_value(), "--passo"},
                                      {o.evento.has_value(), "--cerca"},
                                      {o.png.has_value(), "--png"},
                                      {o.osserva && o.pianeta, "--pianeta"},
                                      {o.osserva && o.giorni, "--giorni"},
                                      {o.osserva && o.altezzaMinima, "--altezza-minima"},
-                                     {o.apparizioni && o.righe, "--righe"}}) {
+                                     {!o.osserva && o.righe, "--righe"},
+                                     {soloGrafico && o.pianeta, "--pianeta"},
+                                     {soloGrafico && o.formato, "--formato"}}) {
         if (data) {
             throw ErroreUso{std::string(nome) + " non vale con " + modo};
         }
@@ -277,7 +294,8 @@ void DalLuogo(const Opzioni& o, Richiesta& r) {
         throw ErroreUso{"troppi giorni: " + o.giorniTesto + " (al massimo " +
                         std::to_string(MASSIMO_GIORNI) + ")"};
     }
-    r.modo = o.osserva ? Modo::Osserva : Modo::Apparizioni;
+    r.modo = o.osserva ? Modo::Osserva : soloGrafico ? Modo::Grafico : Modo::Apparizioni;
+    r.grafico = o.grafico;
     r.luogo = o.luogo;
     r.fuso = o.fuso;
     r.giorni = o.giorni.value_or(GIORNI_APPARIZIONI);
@@ -298,13 +316,14 @@ Richiesta Componi(const Opzioni& o) {
                         std::to_string(o.testi.size()) + " dati"};
     }
     r.inizio = {o.testi[0], o.testi[1], o.testi[2], o.testi[3], o.testi[4]};
-    const bool dalLuogo = o.osserva || o.apparizioni;
+    const bool dalLuogo = o.osserva || o.apparizioni || o.grafico.has_value();
     for (const auto& [data, nome] : {std::pair{o.luogo.has_value(), "--luogo"},
                                      {o.fuso.has_value(), "--fuso"},
                                      {o.giorni.has_value(), "--giorni"},
                                      {o.altezzaMinima.has_value(), "--altezza-minima"}}) {
         if (data && !dalLuogo) {
-            throw ErroreUso{std::string(nome) + " vale solo con --osserva o --apparizioni"};
+            throw ErroreUso{std::string(nome) +
+                            " vale solo con --osserva, --apparizioni o --grafico"};
         }
     }
     if (o.png && (o.evento || o.righe || o.passo || o.formato)) {

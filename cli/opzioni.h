@@ -21,6 +21,7 @@ enum class Modo {
     Ricerca,     // the next events of one or both planets
     Osserva,     // --osserva: the sky of local dates from a place
     Apparizioni, // --apparizioni: the evening and morning apparitions from a place
+    Grafico,     // --grafico alone: the apparitions charts from a place, into a file
     Aiuto,       // --help
     Versione,    // --version
 };
@@ -52,11 +53,12 @@ struct Richiesta {
     std::optional<std::string> fuso;   // --fuso, an IANA name as typed, checked when used
     int giorni = GIORNI_APPARIZIONI;   // --giorni: local dates searched for apparitions
     double altezzaMinima = cielo::ALTEZZA_MINIMA; // --altezza-minima, degrees
+    std::optional<std::string> grafico; // --grafico: the charts into this .png or .svg file
 };
 
 // The modes that observe from a place, in a time zone (--luogo and --fuso).
 constexpr bool DalLuogo(Modo modo) {
-    return modo == Modo::Osserva || modo == Modo::Apparizioni;
+    return modo == Modo::Osserva || modo == Modo::Apparizioni || modo == Modo::Grafico;
 }
 
 // Either a request or the reason, in Italian, why the arguments make none.

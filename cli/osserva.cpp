@@ -17,7 +17,12 @@ std::string LuogoScritto(const luogo::LuogoNominato& citta) {
     return citta.nome.toStdString() + coordinate;
 }
 
-// The zone's date at the moment of the five texts: the first local date of the request.
+std::vector<cielo::GiornoCielo> Giorni(QDate primo, int quanti, const Osservatorio& osservatorio) {
+    return cielo::Giorni(osservatorio.luogo, luogo::GiorniLocali(primo, quanti, osservatorio.fuso));
+}
+
+} // namespace
+
 QDate PrimaData(const astro::DataOra& inizio, const QTimeZone& fuso) {
     const QDateTime momento = luogo::Momento(astro::IstanteImmesso(inizio));
     if (!momento.isValid()) {
@@ -25,12 +30,6 @@ QDate PrimaData(const astro::DataOra& inizio, const QTimeZone& fuso) {
     }
     return momento.toTimeZone(fuso).date();
 }
-
-std::vector<cielo::GiornoCielo> Giorni(QDate primo, int quanti, const Osservatorio& osservatorio) {
-    return cielo::Giorni(osservatorio.luogo, luogo::GiorniLocali(primo, quanti, osservatorio.fuso));
-}
-
-} // namespace
 
 EsitoOsservatorio ScegliOsservatorio(const std::optional<cielo::Luogo>& luogo,
                                      const std::optional<std::string>& fuso) {

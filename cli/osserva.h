@@ -38,6 +38,11 @@ struct EsitoOsservatorio {
 EsitoOsservatorio ScegliOsservatorio(const std::optional<cielo::Luogo>& luogo,
                                      const std::optional<std::string>& fuso);
 
+// Given: the five texts (a moment in UT, read leniently) and the zone.
+// Returns: the zone's date at that moment: the first local date of a request.
+// Throws astro::ErroreCalcolo for a moment beyond the calendar's range.
+QDate PrimaData(const astro::DataOra& inizio, const QTimeZone& fuso);
+
 // The records of local dates, with the zone's clock to write their moments.
 struct Osservazioni {
     std::vector<cielo::GiornoCielo> giorni;

@@ -24,11 +24,14 @@ QString Intestazione(const DatiApparizioni& dati) {
     const Richiesta& r = dati.richiesta;
     const QLocale it = Italiano();
     const QDate ultimo = r.primo.addDays(r.giorni - 1);
-    return QStringLiteral("Mercurio e Venere da %1 (%2, %3; %4): dal %5 al %6; apparizioni "
-                          "sopra %7°")
-        .arg(r.luogo.nome, Gradi(r.luogo.luogo.latitudine, 'N', 'S'),
-             Gradi(r.luogo.luogo.longitudine, 'E', 'O'), QString::fromLatin1(r.luogo.fuso),
-             it.toString(r.primo, QStringLiteral("d MMMM yyyy")),
+    const QString coordinate = Gradi(r.luogo.luogo.latitudine, 'N', 'S') + QStringLiteral(", ") +
+                               Gradi(r.luogo.luogo.longitudine, 'E', 'O');
+    const QString fuso = QString::fromLatin1(r.luogo.fuso);
+    const QString dove = r.luogo.nome.isEmpty()
+                             ? QStringLiteral("%1 (%2)").arg(coordinate, fuso)
+                             : QStringLiteral("%1 (%2; %3)").arg(r.luogo.nome, coordinate, fuso);
+    return QStringLiteral("Mercurio e Venere da %1: dal %2 al %3; apparizioni sopra %4°")
+        .arg(dove, it.toString(r.primo, QStringLiteral("d MMMM yyyy")),
              it.toString(ultimo, QStringLiteral("d MMMM yyyy")), it.toString(r.altezzaMinima));
 }
 

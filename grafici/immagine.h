@@ -16,7 +16,7 @@ inline constexpr QSize PAGINA(1200, 850);
 
 // Given: the data. Returns: the heading, e.g. "Mercurio e Venere da Rome (41,90° N,
 //        12,48° E; Europe/Rome): dal 13 dicembre 2026 al 12 dicembre 2027; apparizioni
-//        sopra 5°".
+//        sopra 5°"; a place without a name is given by its coordinates and zone alone.
 QString Intestazione(const DatiApparizioni& dati);
 
 // Given: a painter, the rectangle to fill (logical pixels) and the data.

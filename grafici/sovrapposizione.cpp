@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace grafici {
 
 Sovrapposizione::Sovrapposizione(QChart* grafico) : QGraphicsItem(grafico), grafico_(grafico) {
@@ -58,7 +60,9 @@ void Sovrapposizione::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidge
     for (const Etichetta& e : etichette_) {
         const QPointF punto = grafico_->mapToPosition(e.valore);
         const QRectF riquadro = metrica.boundingRect(e.testo);
-        const double sinistra = punto.x() - riquadro.width() / 2;
+        // Centred on its point, but whole inside the plot area.
+        const double sinistra = std::clamp(punto.x() - riquadro.width() / 2, area.left(),
+                                           std::max(area.left(), area.right() - riquadro.width()));
         const double base =
             e.sotto ? punto.y() + 7 + metrica.ascent() : punto.y() - 7 - metrica.descent();
         p->setPen(e.colore);
