@@ -91,59 +91,45 @@ double LatitudineRadente(double altezza, double oltre, double giornoGiuliano, bo
     return inferiore ? 90 - dec + altezza - oltre : 90 + dec - altezza - oltre;
 }
 
-TEST(Momenti, ADipShorterThanTheSamplingIsFound) {
-    // 2020 June 21-22: at 7.5 E the Sun's lower culmination falls at 23:30 UT, half-way
-    // between whole hours. A latitude where it culminates 0.01 degrees below the horizon
-    // altitude: it sets a few minutes before and rises a few minutes after.
-    const double mezzogiorno = 2459022.0; // June 21, 12:00 UT
-    const double culminazione = mezzogiorno + 11.5 / 24;
-    for (double oltre : {0.01, -0.01}) {
-        SCOPED_TRACE(oltre);
-        const cielo::Luogo luogo{
-            LatitudineRadente(cielo::ORIZZONTE_SOLE, oltre, culminazione, true), 7.5};
-        const auto tramonto =
-            cielo::Tramonto(Corpo::Sole, luogo, mezzogiorno, cielo::ORIZZONTE_SOLE);
-        const auto alba =
-            cielo::Sorgere(Corpo::Sole, luogo, mezzogiorno + 1, cielo::ORIZZONTE_SOLE);
-        if (oltre < 0) {
-            EXPECT_FALSE(tramonto); // midnight sun
-            EXPECT_FALSE(alba);
-            continue;
+TEST(Momenti, ACrossingShorterThanTheSamplingIsFound) {
+    // The Sun's centre culminates 0.01 degrees beyond an event's altitude, an hour from the
+    // nearest of the samples, taken two hours apart from noon: it crosses down and back up
+    // within minutes. 0.01 degrees short of the altitude, it does not cross at all.
+    struct Caso {
+        const char* nome;
+        double altezza;
+        double mezzogiorno; // Julian Day of 12:00 UT
+        double longitudine;
+        bool inferiore; // a dip at the lower culmination, else a peak at the upper one
+    };
+    const Caso casi[] = {
+        // 2020 June 21-22 at 15 E: the lower culmination near 23:00 UT; midnight sun
+        // just failing.
+        {"tramonto e alba", cielo::ORIZZONTE_SOLE, 2459022.0, 15, true},
+        // 2020 December 21 at 15 W: the upper culmination near 13:00 UT; the Sun just reaches
+        // civil twilight.
+        {"crepuscolo", cielo::CREPUSCOLO_CIVILE, 2459205.0, -15, false},
+    };
+    for (const Caso& c : casi) {
+        const double culminazione = c.mezzogiorno + (c.inferiore ? 0.5 : 0) - c.longitudine / 360;
+        for (double oltre : {0.01, -0.01}) {
+            SCOPED_TRACE(testing::Message() << c.nome << " " << oltre);
+            const cielo::Luogo luogo{LatitudineRadente(c.altezza, oltre, culminazione, c.inferiore),
+                                     c.longitudine};
+            const auto giu = cielo::Tramonto(Corpo::Sole, luogo, c.mezzogiorno, c.altezza);
+            const auto su = cielo::Sorgere(Corpo::Sole, luogo, c.mezzogiorno + 1, c.altezza);
+            if (oltre < 0) {
+                EXPECT_FALSE(giu);
+                EXPECT_FALSE(su);
+                continue;
+            }
+            ASSERT_TRUE(giu && su);
+            EXPECT_NEAR(*giu, culminazione, 10.0 / 1440);
+            EXPECT_NEAR(*su, culminazione, 10.0 / 1440);
+            EXPECT_EQ(*giu < *su, c.inferiore);
+            EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *giu), c.altezza, 1e-6);
+            EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *su), c.altezza, 1e-6);
         }
-        ASSERT_TRUE(tramonto && alba);
-        EXPECT_NEAR(*tramonto, culminazione, 10.0 / 1440);
-        EXPECT_NEAR(*alba, culminazione, 10.0 / 1440);
-        EXPECT_LT(*tramonto, culminazione);
-        EXPECT_GT(*alba, culminazione);
-        EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *tramonto), cielo::ORIZZONTE_SOLE, 1e-6);
-        EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *alba), cielo::ORIZZONTE_SOLE, 1e-6);
-    }
-}
-
-TEST(Momenti, APeakShorterThanTheSamplingIsFound) {
-    // 2020 December 21: at 7.5 W the Sun culminates at 12:30 UT. A latitude where its centre
-    // rises 0.01 degrees above -6 there: civil twilight begins and ends within minutes.
-    const double mezzogiorno = 2459205.0; // December 21, 12:00 UT
-    const double culminazione = mezzogiorno + 0.5 / 24;
-    for (double oltre : {0.01, -0.01}) {
-        SCOPED_TRACE(oltre);
-        const cielo::Luogo luogo{
-            LatitudineRadente(cielo::CREPUSCOLO_CIVILE, oltre, culminazione, false), -7.5};
-        const auto fine =
-            cielo::Tramonto(Corpo::Sole, luogo, mezzogiorno, cielo::CREPUSCOLO_CIVILE);
-        const auto inizio =
-            cielo::Sorgere(Corpo::Sole, luogo, mezzogiorno + 1, cielo::CREPUSCOLO_CIVILE);
-        if (oltre < 0) {
-            EXPECT_FALSE(fine); // no civil twilight at all
-            EXPECT_FALSE(inizio);
-            continue;
-        }
-        ASSERT_TRUE(fine && inizio);
-        EXPECT_GT(*fine, culminazione);
-        EXPECT_LT(*inizio, culminazione);
-        EXPECT_NEAR(*fine - *inizio, 0, 20.0 / 1440);
-        EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *fine), cielo::CREPUSCOLO_CIVILE, 1e-6);
-        EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *inizio), cielo::CREPUSCOLO_CIVILE, 1e-6);
     }
 }
 
