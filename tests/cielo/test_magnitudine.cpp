@@ -27,28 +27,24 @@ TEST(AngoloDiFase, FollowsTheLawOfCosines) {
     }
 }
 
-TEST(Magnitudine, FollowsThePhaseCurvesOfMallamaHilton) {
-    // Values of the paper's equations, Mercury (1) and Venus (2, 3), across the phase angles
-    // seen from the Earth; 1.2 degrees at r delta = 0.41 is Mercury at its brightest, -2.48.
+TEST(Magnitudine, MatchesTheTestDataPublishedWithThePaper) {
+    // The test data that accompanies Mallama & Hilton (2018), three cases a planet from
+    // full phase to a thin crescent, printed to 0.001 magnitude; Venus's last case lies on
+    // the branch beyond 163.7 degrees.
     struct Caso {
         Pianeta pianeta;
         double r, delta, alfa, V;
     };
     const Caso casi[] = {
-        {Pianeta::Mercurio, 0.4, 1.2, 0, -2.2068},
-        {Pianeta::Mercurio, 0.31, 1.32, 1.2, -2.4797},
-        {Pianeta::Mercurio, 0.45, 0.6, 50, -1.8317},
-        {Pianeta::Mercurio, 0.35, 0.7, 120, 0.4650},
-        {Pianeta::Mercurio, 0.33, 0.68, 170, 5.4345},
-        {Pianeta::Venere, 0.72, 1.7, 2, -3.9457},
-        {Pianeta::Venere, 0.72, 0.7, 90, -4.4443},
-        {Pianeta::Venere, 0.72, 0.3, 150, -4.5450},
-        {Pianeta::Venere, 0.72, 0.27, 163.7, -4.1570},
-        {Pianeta::Venere, 0.72, 0.26, 170, -4.3532},
-        {Pianeta::Venere, 0.72, 0.26, 179, -3.3714},
+        {Pianeta::Mercurio, 0.310295423552, 1.32182643625754, 1.1677, -2.477},
+        {Pianeta::Mercurio, 0.413629222334, 0.92644808718613, 90.1662, 0.181},
+        {Pianeta::Mercurio, 0.448947624811, 0.56004973217883, 178.7284, 7.167},
+        {Pianeta::Venere, 0.722722540169, 1.71607489554051, 1.3232, -3.917},
+        {Pianeta::Venere, 0.721480714554, 0.37762511206278, 124.1348, -4.916},
+        {Pianeta::Venere, 0.726166592736, 0.28889582420642, 179.1845, -3.090},
     };
     for (const Caso& c : casi) {
-        EXPECT_NEAR(cielo::Magnitudine(c.pianeta, c.r, c.delta, c.alfa), c.V, 1e-4)
+        EXPECT_NEAR(cielo::Magnitudine(c.pianeta, c.r, c.delta, c.alfa), c.V, 0.0005)
             << static_cast<int>(c.pianeta) << " " << c.alfa;
     }
 }
