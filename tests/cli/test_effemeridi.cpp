@@ -1,27 +1,14 @@
 // The whole command in-process: what goes to standard output and standard error, and the
 // exit code, for results, help, usage errors and moments outside the model.
 #include "cli/effemeridi.h"
+#include "tests/cli/esecuzione.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
+using prove::Esegui;
 using V = std::vector<std::string>;
-
-struct Esecuzione {
-    int esito;
-    std::string uscita;
-    std::string errore;
-};
-
-Esecuzione Esegui(const V& argomenti, std::string_view separatore = ".") {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int esito = cli::Effemeridi(argomenti, out, err, separatore);
-    return {esito, out.str(), err.str()};
-}
 
 TEST(Effemeridi, FirstFormPrintsTheEightPanelTextsInTheRegionalFormat) {
     auto e = Esegui({"24", "3", "2020", "12", "0"});
