@@ -38,6 +38,11 @@ TEST_P(EffemeridiLimiti, SearchIsRefused) {
     AtteseRifiuto({"--cerca", "congiunzione"});
 }
 
+TEST_P(EffemeridiLimiti, SkyFromAPlaceIsRefused) {
+    AtteseRifiuto({"--osserva", "--righe", "3", "--luogo", "41.9,12.5", "--fuso", "Europe/Rome"});
+    AtteseRifiuto({"--apparizioni", "--luogo", "-33.87,151.21", "--fuso", "Australia/Sydney"});
+}
+
 INSTANTIATE_TEST_SUITE_P(DateLontane, EffemeridiLimiti, testing::ValuesIn(prove::DateLontane()),
                          [](const auto& info) { return std::string(info.param.nome); });
 
