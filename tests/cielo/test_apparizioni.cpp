@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -119,6 +121,62 @@ TEST(Estremi, StrictExtremesOfTheUnsignedNoonElongation) {
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].tipo, TipoEstremo::Superiore);
     EXPECT_EQ(s[0].pianeta, Pianeta::Mercurio);
+}
+
+TEST(Estremi, MercurysEventsOf2024FromRome) {
+    // The Astronomical Almanac for 2024: Mercury's greatest elongations and conjunctions.
+    // Noon at 11:00 UT (Rome's standard time) every date from 1 January 2024.
+    std::vector<cielo::GiornoLocale> date;
+    const int lunghezze[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int mese = 1; mese <= 12; ++mese) {
+        for (int giorno = 1; giorno <= lunghezze[mese - 1]; ++giorno) {
+            const double mezzogiorno = 2460310.5 + static_cast<double>(date.size()) + 11.0 / 24;
+            date.push_back({{2024, mese, giorno}, mezzogiorno});
+        }
+    }
+    const auto giorni = cielo::Giorni({41.9028, 12.4964}, date);
+    struct Atteso {
+        TipoEstremo tipo;
+        int giorno; // of the year
+        int giorni; // tolerance: flat maxima within 2 days, conjunctions within 1
+    };
+    const Atteso attesi[] = {
+        {TipoEstremo::ElongazioneOvest, 12, 2},  // January 12
+        {TipoEstremo::Superiore, 59, 1},         // February 28
+        {TipoEstremo::ElongazioneEst, 84, 2},    // March 24
+        {TipoEstremo::Inferiore, 102, 1},        // April 11
+        {TipoEstremo::ElongazioneOvest, 130, 2}, // May 9
+        {TipoEstremo::Superiore, 166, 1},        // June 14
+        {TipoEstremo::ElongazioneEst, 204, 2},   // July 22
+        {TipoEstremo::Inferiore, 232, 1},        // August 19
+        {TipoEstremo::ElongazioneOvest, 249, 2}, // September 5
+        {TipoEstremo::Superiore, 274, 1},        // September 30
+        {TipoEstremo::ElongazioneEst, 321, 2},   // November 16
+        {TipoEstremo::Inferiore, 341, 1},        // December 6
+        {TipoEstremo::ElongazioneOvest, 360, 2}, // December 25
+    };
+    const auto estremi = cielo::Estremi(giorni, Pianeta::Mercurio);
+    ASSERT_EQ(estremi.size(), std::size(attesi));
+    for (std::size_t i = 0; i < estremi.size(); ++i) {
+        EXPECT_EQ(estremi[i].tipo, attesi[i].tipo) << i;
+        // The record's date index is its day of the year less one.
+        const auto trovato = std::find_if(giorni.begin(), giorni.end(),
+                                          [&](const auto& g) { return g.data == estremi[i].data; });
+        const int giorno = static_cast<int>(trovato - giorni.begin()) + 1;
+        EXPECT_NEAR(giorno, attesi[i].giorno, attesi[i].giorni) << i;
+    }
+
+    // The spring evening apparition holds the greatest elongation of March 24 and is whole.
+    const auto apparizioni = cielo::Apparizioni(giorni, Pianeta::Mercurio);
+    const auto primavera = std::find_if(apparizioni.begin(), apparizioni.end(), [](const auto& a) {
+        return a.momento == Momento::Sera && a.dal <= DataLocale{2024, 3, 24} &&
+               DataLocale{2024, 3, 24} <= a.al;
+    });
+    ASSERT_NE(primavera, apparizioni.end());
+    EXPECT_TRUE(primavera->intera);
+    ASSERT_TRUE(primavera->massimaElongazione);
+    EXPECT_EQ(primavera->massimaElongazione, estremi[2].data);
+    EXPECT_GT(primavera->altezzaMigliore, 5);
 }
 
 } // namespace
