@@ -14,8 +14,9 @@
 
 namespace {
 
-// More arguments than any form of the command takes.
-constexpr std::size_t MASSIMO_ARGOMENTI = 12;
+// More arguments than any form of the command takes (--apparizioni with all its options,
+// --formato and the five texts are 18).
+constexpr std::size_t MASSIMO_ARGOMENTI = 20;
 
 // The output of the first form: the eight panel texts, one a line, or the refusal.
 std::string PrimaForma(const std::vector<std::string>& a, const std::string& sep, bool& rifiuto) {
@@ -46,9 +47,10 @@ bool UnaOpzione(const std::vector<std::string>& argomenti) {
     return false;
 }
 
-// Tables and searches are bounded by effemeridi itself, but a search of thousands of events
-// takes seconds: the number of rows is cut to a few, past the limit it stays as typed so
-// that the refusal is exercised too.
+// Tables, searches and the sky of local dates are bounded by effemeridi itself, but a
+// search of thousands of events or a century of dates takes seconds: the number of rows or
+// dates is cut to a few, past the limit it stays as typed so that the refusal is exercised
+// too.
 void PocheRighe(std::vector<std::string>& argomenti) {
     constexpr unsigned long long POCHE = 4;
     constexpr unsigned long long LIMITE = 100000;
@@ -62,14 +64,16 @@ void PocheRighe(std::vector<std::string>& argomenti) {
             valore = std::to_string(POCHE);
         }
     };
-    for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        std::string& a = argomenti[i];
-        if (a == "--righe" && i + 1 < argomenti.size()) {
-            riduci(argomenti[i + 1]);
-        } else if (a.rfind("--righe=", 0) == 0) {
-            std::string valore = a.substr(8);
-            riduci(valore);
-            a = "--righe=" + valore;
+    for (const std::string opzione : {"--righe", "--giorni"}) {
+        for (std::size_t i = 0; i < argomenti.size(); ++i) {
+            std::string& a = argomenti[i];
+            if (a == opzione && i + 1 < argomenti.size()) {
+                riduci(argomenti[i + 1]);
+            } else if (a.rfind(opzione + "=", 0) == 0) {
+                std::string valore = a.substr(opzione.size() + 1);
+                riduci(valore);
+                a = opzione + "=" + valore;
+            }
         }
     }
 }
