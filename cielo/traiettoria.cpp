@@ -21,9 +21,9 @@ constexpr double VELOCITA_SIDERALE =
     ERFA_D2PI * 1.00273781191135448 + 4612.156534 * ERFA_DAS2R / ERFA_DJC;
 
 // A sampled extremum this close to the event's altitude (sine) is located before the
-// crossings are decided: between samples two hours apart the curve can dip some 8 degrees
-// beyond its lowest sample, but the parabola through three samples comes within 0.2 degrees
-// of the vertex.
+// crossings are decided: between samples two hours apart the diurnal curve can turn up to
+// 2 degrees beyond its extreme sample, but the parabola through the three samples comes
+// within 0.2 degrees of the turn.
 constexpr double VICINO_AL_VERTICE = 1 * ERFA_DD2R;
 // A located extremum this close (sine) is located again on the exact function: the
 // interpolated directions differ from the exact ones by far less.
