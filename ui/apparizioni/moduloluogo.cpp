@@ -87,6 +87,7 @@ void ModuloLuogo::MostraErrore(QWidget* campo, QLabel* etichetta, const QString&
 }
 
 void ModuloLuogo::Imposta(const luogo::LuogoNominato& luogo) {
+    impostato_ = luogo;
     nome_->setText(luogo.nome);
     latitudine_->setText(Numero(luogo.luogo.latitudine));
     longitudine_->setText(Numero(luogo.luogo.longitudine));
@@ -97,8 +98,15 @@ void ModuloLuogo::Imposta(const luogo::LuogoNominato& luogo) {
 }
 
 std::optional<luogo::LuogoNominato> ModuloLuogo::Leggi() {
-    const std::optional<double> lat = LeggiGradi(latitudine_->text(), Coordinata::Latitudine);
-    const std::optional<double> lon = LeggiGradi(longitudine_->text(), Coordinata::Longitudine);
+    // The fields show four decimals: one left as written stands for the unrounded value.
+    const auto leggi = [](const QLineEdit* campo, Coordinata c, double impostato) {
+        return campo->text() == Numero(impostato) ? std::optional(impostato)
+                                                  : LeggiGradi(campo->text(), c);
+    };
+    const std::optional<double> lat =
+        leggi(latitudine_, Coordinata::Latitudine, impostato_.luogo.latitudine);
+    const std::optional<double> lon =
+        leggi(longitudine_, Coordinata::Longitudine, impostato_.luogo.longitudine);
     const QByteArray fuso = fuso_->currentText().trimmed().toLatin1();
     const bool fusoValido = !fuso.isEmpty() && QTimeZone::isTimeZoneIdAvailable(fuso);
     MostraErrore(latitudine_, erroreLatitudine_,

@@ -24,7 +24,8 @@ class ModuloLuogo : public QGroupBox {
 
     // Leggi
     // Returns: the place typed, when every field is valid; otherwise none, with each
-    //          invalid field's reason written beside it (the others' cleared).
+    //          invalid field's reason written beside it (the others' cleared). A
+    //          coordinate still as Imposta wrote it keeps its unrounded value.
     std::optional<luogo::LuogoNominato> Leggi();
 
     // A line under the fields, saying for example where the first place came from.
@@ -46,6 +47,7 @@ class ModuloLuogo : public QGroupBox {
     QLabel* erroreLongitudine_;
     QLabel* erroreFuso_;
     QLabel* nota_;
+    luogo::LuogoNominato impostato_{}; // the place Imposta wrote, unrounded
 };
 
 } // namespace ui

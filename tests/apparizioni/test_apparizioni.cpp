@@ -1,0 +1,489 @@
+// The apparitions window with real widgets, offscreen, in Europe/Rome with an empty
+// settings folder: the first place, a change of place, invalid entries, the charts' series
+// against the sky library, the table against effemeridi --apparizioni, the day panel and
+// its discs, the keyboard, and the exports.
+#include "cielo/apparizioni.h"
+#include "cli/effemeridi.h"
+#include "grafici/immagine.h"
+#include "grafici/serie.h"
+#include "grafici/stile.h"
+#include "ui/apparizioni/finestraapparizioni.h"
+#include "ui/apparizioni/modelloapparizioni.h"
+#include "ui/apparizioni/pannellogiorno.h"
+#include "ui/apparizioni/vistagrafici.h"
+#include "ui/applicazione.h"
+#include "ui/disegnopianeta.h"
+#include "ui/riquadroimmagine.h"
+
+#include <QAreaSeries>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using grafici::Tavola;
+
+template <typename T> T* Controllo(QWidget& finestra, const QString& nome) {
+    T* c = finestra.findChild<T*>(nome);
+    if (c == nullptr) {
+        qFatal("controllo mancante: %s", qPrintable(nome));
+    }
+    return c;
+}
+
+// Every point of the chart's series of that name (the runs of a broken line together),
+// by their place on the date axis.
+std::map<double, double> Punti(QChart* grafico, const QString& nome) {
+    std::map<double, double> punti;
+    for (QAbstractSeries* s : grafico->series()) {
+        if (s->objectName() != nome) {
+            continue;
+        }
+        for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) {
+            punti[p.x()] = p.y();
+        }
+    }
+    return punti;
+}
+
+// The date and the first place asked for in every test that needs fixed figures.
+const QDate PRIMO(2025, 1, 1);
+
+struct Luogo {
+    const char* nome;
+    const char* latitudine;
+    const char* longitudine;
+    const char* fuso;
+};
+
+} // namespace
+
+class ProvaApparizioni : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ui::FinestraApparizioni> finestra_;
+
+    ui::FinestraApparizioni& F() { return *finestra_; }
+
+    // Waits for the figures of the window's next computation, whatever started it.
+    bool AttendiCalcolo(const std::shared_ptr<const grafici::DatiApparizioni>& prima) {
+        return QTest::qWaitFor([&] { return F().Dati() && F().Dati() != prima; }, 20000);
+    }
+
+    // Types a text into a field as a user does (the old one selected and replaced).
+    void Scrivi(const QString& nome, const QString& testo) {
+        QWidget* campo = Controllo<QWidget>(F(), nome);
+        auto* casella = qobject_cast<QLineEdit*>(campo);
+        if (auto* tendina = qobject_cast<QComboBox*>(campo)) {
+            casella = tendina->lineEdit();
+        }
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClicks(casella, testo);
+    }
+
+    // The place, the first date and the length, then the new figures.
+    void Imposta(const Luogo& luogo, int durata = 1) {
+        const auto prima = F().Dati();
+        Scrivi("Nome", luogo.nome);
+        Scrivi("Latitudine", luogo.latitudine);
+        Scrivi("Longitudine", luogo.longitudine);
+        Scrivi("Fuso", luogo.fuso);
+        Controllo<QDateEdit>(F(), "Inizio")->setDate(PRIMO);
+        Controllo<QComboBox>(F(), "Durata")->setCurrentIndex(durata);
+        F().Ricalcola();
+        QVERIFY(AttendiCalcolo(prima));
+        QCOMPARE(F().Dati()->richiesta.primo, PRIMO);
+    }
+
+  private slots:
+    void initTestCase() {
+        // An empty settings folder: nothing remembered.
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Rome"));
+        ui::PreparaApplicazione(*qApp);
+        finestra_ = std::make_unique<ui::FinestraApparizioni>();
+        finestra_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra_.get()));
+        QVERIFY(AttendiCalcolo(nullptr));
+    }
+
+    void cleanupTestCase() { finestra_.reset(); }
+
+    // First start: the principal city of the zone, Rome, +4154+01229 in zone1970.tab, said
+    // in the window, and not yet remembered.
+    void apreSullaCittaDelFuso() {
+        QCOMPARE(Controllo<QLineEdit>(F(), "Nome")->text(), QString("Rome"));
+        const cielo::Luogo& l = F().Dati()->richiesta.luogo.luogo;
+        QCOMPARE(l.latitudine, 41 + 54 / 60.0);
+        QCOMPARE(l.longitudine, 12 + 29 / 60.0);
+        QCOMPARE(F().Dati()->richiesta.luogo.fuso, QByteArray("Europe/Rome"));
+        QCOMPARE(F().Dati()->richiesta.primo, QDate::currentDate());
+        QCOMPARE(F().Dati()->giorni.size(),
+                 std::size_t(QDate::currentDate().daysTo(QDate::currentDate().addYears(1))));
+        const QLabel* nota = Controllo<QLabel>(F(), "NotaLuogo");
+        QVERIFY(nota->isVisible());
+        QVERIFY(nota->text().contains("Rome") && nota->text().contains("Europe/Rome"));
+        QVERIFY(!luogo::LuogoRicordato());
+    }
+
+    // A place typed in: recomputed for it, and remembered for the next start and for
+    // effemeridi.
+    void cambioDiLuogoRicalcola() {
+        Imposta({"Sydney", "33,87 S", "151,21", "Australia/Sydney"});
+        const luogo::LuogoNominato& l = F().Dati()->richiesta.luogo;
+        QCOMPARE(l.luogo.latitudine, -33.87);
+        QCOMPARE(l.luogo.longitudine, 151.21);
+        QCOMPARE(l.fuso, QByteArray("Australia/Sydney"));
+        const auto ricordato = luogo::LuogoRicordato();
+        QVERIFY(ricordato);
+        QCOMPARE(ricordato->nome, QString("Sydney"));
+        QCOMPARE(ricordato->luogo.latitudine, -33.87);
+        QVERIFY(!Controllo<QLabel>(F(), "NotaLuogo")->isVisible());
+    }
+
+    // Each chart holds, for each date, the value the sky library gives for that date,
+    // computed here on its own; the markers are the library's extremes.
+    void serieDellaLibreria() {
+        Imposta({"Roma", "41.9", "12,5", "Europe/Rome"});
+        const grafici::DatiApparizioni& dati = *F().Dati();
+        const cielo::Luogo luogo{41.9, 12.5};
+        const auto locali =
+            luogo::GiorniLocali(PRIMO, int(dati.giorni.size()), QTimeZone("Europe/Rome"));
+        const auto giorni = cielo::Giorni(luogo, locali);
+        Tavola* t = F().Vista()->Tavola();
+        for (const cielo::Pianeta p : cielo::PIANETI) {
+            const auto elongazione =
+                Punti(t->Grafico(Tavola::Elongazione), grafici::NomeSerie("elongazione", p));
+            const auto sera =
+                Punti(t->Grafico(Tavola::Altezza), grafici::NomeSerie("altezza_sera", p));
+            const auto mattina =
+                Punti(t->Grafico(Tavola::Altezza), grafici::NomeSerie("altezza_mattina", p));
+            const auto magnitudine =
+                Punti(t->Grafico(Tavola::Magnitudine), grafici::NomeSerie("magnitudine", p));
+            QCOMPARE(elongazione.size(), giorni.size());
+            QCOMPARE(magnitudine.size(), giorni.size());
+            for (std::size_t i = 0; i < giorni.size(); i += 7) {
+                const double x = grafici::Ascissa(PRIMO.addDays(qint64(i)));
+                const cielo::PianetaDelGiorno& atteso = giorni[i].Di(p);
+                QCOMPARE(elongazione.at(x), atteso.elongazione);
+                QCOMPARE(magnitudine.at(x), atteso.magnitudine);
+                QCOMPARE(sera.at(x), atteso.sera->altezza);
+                QCOMPARE(mattina.at(x), atteso.mattina->altezza);
+                QCOMPARE(grafici::DataDellAscissa(x), PRIMO.addDays(qint64(i)));
+            }
+            std::map<double, double> estremi;
+            for (const cielo::Estremo& e : cielo::Estremi(giorni, p)) {
+                estremi[grafici::Ascissa(luogo::DataQt(e.data))] = e.elongazione;
+            }
+            QVERIFY(!estremi.empty());
+            QCOMPARE(Punti(t->Grafico(Tavola::Elongazione), grafici::NomeSerie("estremi", p)),
+                     estremi);
+            // One shaded area per apparition of the planet.
+            const auto apparizioni = cielo::Apparizioni(giorni, p, cielo::ALTEZZA_MINIMA);
+            const auto aree = t->Grafico(Tavola::Altezza)->series();
+            QCOMPARE(std::count_if(aree.begin(), aree.end(),
+                                   [p](QAbstractSeries* s) {
+                                       return s->objectName() ==
+                                              grafici::NomeSerie("apparizione", p);
+                                   }),
+                     qsizetype(apparizioni.size()));
+        }
+        // The threshold line at the minimum altitude.
+        for (const auto& [x, y] : Punti(t->Grafico(Tavola::Altezza), "soglia")) {
+            QCOMPARE(y, cielo::ALTEZZA_MINIMA);
+        }
+    }
+
+    // The table, exported, is what effemeridi --apparizioni --formato csv writes for the
+    // same place, dates and threshold.
+    void tabellaComeEffemeridi_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("latitudine");
+        QTest::addColumn<QString>("longitudine");
+        QTest::addColumn<QString>("fuso");
+        QTest::addColumn<QString>("luogo");
+        QTest::addColumn<int>("durata");
+        QTest::addColumn<double>("altezza");
+        QTest::newRow("Roma, un anno") << "Roma"
+                                       << "41,9"
+                                       << "12,5"
+                                       << "Europe/Rome"
+                                       << "41.9,12.5" << 1 << 5.0;
+        QTest::newRow("Sydney, due anni, 8 gradi") << "Sydney"
+                                                   << "33.87S"
+                                                   << "151.21E"
+                                                   << "Australia/Sydney"
+                                                   << "33.87S,151.21E" << 2 << 8.0;
+        QTest::newRow("Tromsø, sei mesi, 0 gradi") << "Tromsø"
+                                                   << "69,65 N"
+                                                   << "18,96 E"
+                                                   << "Europe/Oslo"
+                                                   << "69.65,18.96" << 0 << 0.0;
+    }
+
+    void tabellaComeEffemeridi() {
+        QFETCH(QString, nome);
+        QFETCH(QString, latitudine);
+        QFETCH(QString, longitudine);
+        QFETCH(QString, fuso);
+        QFETCH(QString, luogo);
+        QFETCH(int, durata);
+        QFETCH(double, altezza);
+        Controllo<QDoubleSpinBox>(F(), "AltezzaMinima")->setValue(altezza);
+        Imposta(
+            {qPrintable(nome), qPrintable(latitudine), qPrintable(longitudine), qPrintable(fuso)},
+            durata);
+        QCOMPARE(F().Dati()->richiesta.altezzaMinima, altezza);
+        const int giorni = int(F().Dati()->giorni.size());
+        std::ostringstream out, err;
+        const int esito = cli::Effemeridi(
+            {"--apparizioni", "--formato", "csv", "--luogo", luogo.toStdString(), "--fuso",
+             fuso.toStdString(), "--giorni", std::to_string(giorni), "--altezza-minima",
+             QString::number(altezza).toStdString(), "1", "1", "2025", "12", "0"},
+            out, err, ".");
+        QCOMPARE(esito, 0);
+        QCOMPARE(F().Modello()->Csv(), QString::fromStdString(out.str()));
+        QVERIFY(F().Modello()->rowCount() > 0);
+        Controllo<QDoubleSpinBox>(F(), "AltezzaMinima")->setValue(cielo::ALTEZZA_MINIMA);
+    }
+
+    // Invalid entries: each said beside its field, in Italian; the text stays as typed and
+    // nothing is recomputed, the charts as they were.
+    void ingressoNonValido_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("errore");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("latitudine non numerica") << "Latitudine"
+                                                 << "quarantuno"
+                                                 << "ErroreLatitudine"
+                                                 << "Latitudine non valida";
+        QTest::newRow("latitudine oltre il polo") << "Latitudine"
+                                                  << "91"
+                                                  << "ErroreLatitudine"
+                                                  << "Latitudine non valida";
+        QTest::newRow("latitudine con la lettera di una longitudine") << "Latitudine"
+                                                                      << "41 E"
+                                                                      << "ErroreLatitudine"
+                                                                      << "Latitudine non valida";
+        QTest::newRow("longitudine oltre 180") << "Longitudine"
+                                               << "-180,5"
+                                               << "ErroreLongitudine"
+                                               << "Longitudine non valida";
+        QTest::newRow("longitudine infinita") << "Longitudine"
+                                              << "inf"
+                                              << "ErroreLongitudine"
+                                              << "Longitudine non valida";
+        QTest::newRow("fuso sconosciuto") << "Fuso"
+                                          << "Europe/Roma"
+                                          << "ErroreFuso"
+                                          << "Fuso orario sconosciuto";
+        QTest::newRow("fuso vuoto") << "Fuso"
+                                    << ""
+                                    << "ErroreFuso"
+                                    << "Fuso orario sconosciuto";
+    }
+
+    void ingressoNonValido() {
+        QFETCH(QString, campo);
+        QFETCH(QString, testo);
+        QFETCH(QString, errore);
+        QFETCH(QString, messaggio);
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+        const auto prima = F().Dati();
+        Tavola* t = F().Vista()->Tavola();
+        const auto serie = Punti(t->Grafico(Tavola::Elongazione), "elongazione_mercurio");
+        const int righe = F().Modello()->rowCount();
+        QWidget* w = Controllo<QWidget>(F(), campo);
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->lineEdit()->clear();
+        } else {
+            static_cast<QLineEdit*>(w)->clear();
+        }
+        if (!testo.isEmpty()) {
+            Scrivi(campo, testo);
+        }
+        F().Ricalcola();
+        QTest::qWait(800); // past the pause after typing: nothing may start
+        QCOMPARE(F().Dati(), prima);
+        QCOMPARE(Punti(t->Grafico(Tavola::Elongazione), "elongazione_mercurio"), serie);
+        QCOMPARE(F().Modello()->rowCount(), righe);
+        QVERIFY2(Controllo<QLabel>(F(), errore)->text().startsWith(messaggio),
+                 qPrintable(Controllo<QLabel>(F(), errore)->text()));
+        const QString scritto = qobject_cast<QComboBox*>(w)
+                                    ? static_cast<QComboBox*>(w)->currentText()
+                                    : static_cast<QLineEdit*>(w)->text();
+        QCOMPARE(scritto, testo);
+        // The remembered place is the last valid one.
+        QCOMPARE(luogo::LuogoRicordato()->nome, QString("Roma"));
+        // Put right, the error goes and the figures come.
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+        QVERIFY(Controllo<QLabel>(F(), errore)->text().isEmpty());
+    }
+
+    // A row of the table brings its apparition's dates into view, even years ahead, and
+    // its best date into the day panel.
+    void rigaScorreIGrafici() {
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"}, 3);
+        QCOMPARE(F().Dati()->giorni.size(), std::size_t(PRIMO.daysTo(PRIMO.addYears(5))));
+        const QScrollBar* barra = F().Vista()->Barra();
+        QVERIFY(barra->isVisible());
+        QCOMPARE(barra->value(), 0);
+        const int ultima = F().Modello()->rowCount() - 1;
+        const cielo::Apparizione a = F().Modello()->Apparizione(ultima);
+        QVERIFY(luogo::DataQt(a.dal) > PRIMO.addYears(1));
+        auto* tabella = Controllo<QTableView>(F(), "Tabella");
+        tabella->setFocus();
+        tabella->selectRow(ultima);
+        Tavola* t = F().Vista()->Tavola();
+        QVERIFY(barra->value() > 0);
+        QVERIFY(t->PrimaInquadrata() <= luogo::DataQt(a.dal));
+        QVERIFY(t->UltimaInquadrata() >= luogo::DataQt(a.al));
+        QCOMPARE(t->PrimaInquadrata().daysTo(t->UltimaInquadrata()) + 1,
+                 qint64(ui::VistaGrafici::GIORNI_IN_VISTA));
+        const QString giorno =
+            grafici::Italiano().toString(luogo::DataQt(a.migliore), "dddd d MMMM yyyy");
+        QVERIFY2(Controllo<QGroupBox>(F(), "PannelloGiorno")->title().contains(giorno),
+                 qPrintable(Controllo<QGroupBox>(F(), "PannelloGiorno")->title()));
+    }
+
+    // A click on a date of a chart: the day panel for that date, with both discs drawn by
+    // the main window's drawing at the twilight of the planet's apparition.
+    void clicSuUnaData() {
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+        const QDate data(2025, 3, 20);
+        Tavola* t = F().Vista()->Tavola();
+        QChart* g = t->Grafico(Tavola::Altezza);
+        const QPointF nelGrafico =
+            g->mapToPosition(QPointF(grafici::Ascissa(data), 0)) + QPointF(0.5, 0);
+        QGraphicsView* vista = F().Vista()->Vista();
+        const QPoint punto = vista->mapFromScene(g->mapToScene(nelGrafico));
+        // Hovering: the move itself, as the platform delivers it (no button held).
+        QMouseEvent movimento(QEvent::MouseMove, punto, vista->viewport()->mapToGlobal(punto),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vista->viewport(), &movimento);
+        QVERIFY2(Controllo<QLabel>(F(), "Cursore")->text().startsWith("gio 20 marzo 2025"),
+                 qPrintable(Controllo<QLabel>(F(), "Cursore")->text()));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
+        QVERIFY(
+            Controllo<QGroupBox>(F(), "PannelloGiorno")->title().endsWith("giovedì 20 marzo 2025"));
+        const cielo::GiornoCielo& giorno = F().Dati()->giorni[*F().Dati()->Indice(data)];
+        for (const cielo::Pianeta p : cielo::PIANETI) {
+            const double jd = ui::PannelloGiorno::MomentoDelDisco(giorno, p);
+            const bool sera = giorno.Di(p).elongazione > 0;
+            QCOMPARE(jd,
+                     std::round(*(sera ? giorno.fineCrepuscolo : giorno.inizioCrepuscolo) * 1440) /
+                         1440);
+            const QDateTime ut = luogo::Momento(jd);
+            const astro::DataOra testi{
+                std::to_string(ut.date().day()), std::to_string(ut.date().month()),
+                std::to_string(ut.date().year()), std::to_string(ut.time().hour()),
+                std::to_string(ut.time().minute())};
+            const auto pianeta =
+                p == cielo::Pianeta::Mercurio ? ui::Pianeta::Mercurio : ui::Pianeta::Venere;
+            const QImage atteso = ui::FiguraOsservazione(
+                pianeta, astro::OsservaPianeta(cielo::Elementi(p), astro::IstanteImmesso(testi)),
+                testi);
+            auto* disco = Controllo<ui::RiquadroImmagine>(F(), "Disco" + grafici::NomePianeta(p));
+            QCOMPARE(disco->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     atteso.convertToFormat(QImage::Format_RGB32));
+            QVERIFY(!disco->accessibleDescription().isEmpty());
+        }
+        const QString figure = Controllo<QLabel>(F(), "FigureDelGiorno")->text();
+        const QTimeZone roma("Europe/Rome");
+        QVERIFY(figure.contains(
+            luogo::Momento(*giorno.tramontoSole).toTimeZone(roma).toString("HH:mm")));
+    }
+
+    // The keyboard alone: the arrow keys move the cursor a day, Enter shows that day.
+    void tastiera() {
+        QGraphicsView* vista = F().Vista()->Vista();
+        vista->setFocus();
+        QVERIFY(vista->hasFocus());
+        QTest::keyClick(vista, Qt::Key_Home);
+        QTest::keyClick(vista, Qt::Key_Right);
+        QTest::keyClick(vista, Qt::Key_Right);
+        QCOMPARE(*F().Vista()->Cursore(), PRIMO.addDays(2));
+        QTest::keyClick(vista, Qt::Key_PageDown);
+        QCOMPARE(*F().Vista()->Cursore(), PRIMO.addDays(2).addMonths(1));
+        QTest::keyClick(vista, Qt::Key_Return);
+        QVERIFY(Controllo<QGroupBox>(F(), "PannelloGiorno")->title().endsWith("3 febbraio 2025"));
+        QTest::keyClick(vista, Qt::Key_End);
+        QCOMPARE(*F().Vista()->Cursore(), F().Dati()->Data(F().Dati()->giorni.size() - 1));
+    }
+
+    // Every control has an Italian accessible name.
+    void nomiAccessibili() {
+        for (const char* nome :
+             {"Nome", "Latitudine", "Longitudine", "Fuso", "Inizio", "Durata", "AltezzaMinima",
+              "Grafici", "ScorriDate", "Tabella", "FigureDelGiorno", "Cursore"}) {
+            QVERIFY2(!Controllo<QWidget>(F(), nome)->accessibleName().isEmpty(), nome);
+        }
+    }
+
+    // The exports: a PNG that loads at the page's size, an SVG that parses and draws, a
+    // CSV with a header and one line of eleven fields per row; a wrong name is refused.
+    void esportazioni() {
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+        QTemporaryDir cartella;
+        const QString png = cartella.filePath("grafico.png");
+        QCOMPARE(F().SalvaGrafico(png), QString());
+        const QImage immagine(png);
+        QCOMPARE(immagine.size(), grafici::PAGINA * 2);
+        // Not blank: the planets' colours are there.
+        int rossi = 0;
+        for (int y = 0; y < immagine.height(); y += 3) {
+            for (int x = 0; x < immagine.width(); x += 3) {
+                rossi += immagine.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+            }
+        }
+        QVERIFY(rossi > 100);
+
+        const QString svg = cartella.filePath("grafico.svg");
+        QCOMPARE(F().SalvaGrafico(svg), QString());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            xml.readNext();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(QSvgRenderer(svg).isValid());
+
+        QVERIFY(!F().SalvaGrafico(cartella.filePath("grafico.jpg")).isEmpty());
+        QVERIFY(!QFile::exists(cartella.filePath("grafico.jpg")));
+        QVERIFY(!F().SalvaGrafico(cartella.filePath("manca/grafico.png")).isEmpty());
+
+        const QString csv = cartella.filePath("tabella.csv");
+        QCOMPARE(F().EsportaTabella(csv), QString());
+        QFile tabella(csv);
+        QVERIFY(tabella.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList righe =
+            QString::fromUtf8(tabella.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(righe.size(), F().Modello()->rowCount() + 1);
+        QCOMPARE(righe[0], QString("pianeta,apparizione,dal,al,migliore,altezza_migliore,"
+                                   "magnitudine_migliore,fase_migliore,elongazione_migliore,"
+                                   "massima_elongazione,intera"));
+        for (const QString& riga : righe) {
+            QCOMPARE(riga.split(',').size(), 11);
+        }
+        QVERIFY(!F().EsportaTabella(cartella.filePath("manca/tabella.csv")).isEmpty());
+    }
+};
+
+QTEST_MAIN(ProvaApparizioni)
+#include "test_apparizioni.moc"
