@@ -120,7 +120,11 @@ luogo che manca).
 }
 
 std::string TestoVersione() {
-    return std::string("effemeridi (Pianeti Interni) ") + EFFEMERIDI_VERSIONE;
+    return std::string("effemeridi (Pianeti Interni) ") + EFFEMERIDI_VERSIONE +
+           "\nCopyright (C) " EFFEMERIDI_COPYRIGHT "\n"
+           "Licenza GPLv3+: GNU GPL versione 3 o successiva <https://gnu.org/licenses/gpl.html>.\n"
+           "Questo è software libero: si è liberi di modificarlo e ridistribuirlo.\n"
+           "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.";
 }
 
 } // namespace cli

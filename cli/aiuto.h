@@ -8,7 +8,7 @@ namespace cli {
 // The full help: usage, the forms, every option with its values, the exit status.
 std::string TestoAiuto();
 
-// The program's name, its package and its version, one line.
+// The program's name, its package and its version, then its copyright and licence lines.
 std::string TestoVersione();
 
 // One line after a usage error, pointing to --help.

@@ -10,6 +10,7 @@ set(FILE_ATTESI
     share/applications/${ID_APPLICAZIONE}.desktop
     share/applications/${ID_APPARIZIONI}.desktop
     share/metainfo/${ID_APPLICAZIONE}.metainfo.xml
+    share/doc/pianeti-interni/copyright
     share/icons/hicolor/scalable/apps/${ID_APPLICAZIONE}.svg)
 foreach(lato IN LISTS LATI_ICONA)
     foreach(id ${ID_APPLICAZIONE} ${ID_APPARIZIONI})

@@ -25,6 +25,17 @@ endforeach()
 set(metainfo ${USR}/share/metainfo/${ID_APPLICAZIONE}.metainfo.xml)
 esegui_o_ferma("appstreamcli validate" appstreamcli validate --no-net ${metainfo})
 file(READ ${metainfo} componente)
+# The licence by its SPDX identifier, and no address that does not exist.
+foreach(riga "<project_license>GPL-3.0-or-later</project_license>"
+        "<metadata_license>CC0-1.0</metadata_license>")
+    string(FIND "${componente}" "${riga}" dove)
+    if(dove EQUAL -1)
+        message(FATAL_ERROR "${metainfo}: manca ${riga}")
+    endif()
+endforeach()
+if(componente MATCHES "<url|<screenshot|https?:")
+    message(FATAL_ERROR "${metainfo}: un indirizzo:\n${componente}")
+endif()
 
 # Each menu entry starts its installed program with its installed icon, and is matched to
 # its window by the executable's name (X11 WM_CLASS, Wayland app id); the one metainfo
