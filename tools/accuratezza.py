@@ -10,28 +10,42 @@ planets, with light time, aberration and Delta T), over 1900-2100 and 2000-2030:
 - how many days the greatest elongations and conjunctions found by effemeridi's search lie
   from the true moments (greatest elongation: the maximum of the elongation; conjunction:
   the Sun and the planet at the same ecliptic longitude), and whether the search named
-  each one right (east or west, inferior or superior).
+  each one right (east or west, inferior or superior);
+- the sky from a place (effemeridi --osserva): for places from the equator to beyond the
+  polar circles in both hemispheres, on random local dates of 1900-2100 and on the days
+  their clocks change, the Sun's set and rise, the end and start of civil twilight, each
+  planet's set and rise, its altitude at the end and start of twilight and its magnitude,
+  against PyEphem under the same definitions (tools/riferimenti_cielo.py: pressure 0, the
+  body's centre, horizons -0.8333, -6 and -0.5667 degrees, Mallama & Hilton on PyEphem's
+  own distances), and the events one of the two has and the other has not.
 
 Not part of the test suite: it needs Debian's python3-ephem and takes a minute or two.
 Run it with Debian's Python, which has the package:
 
     /usr/bin/python3 tools/accuratezza.py [--effemeridi build/cli/effemeridi]
+        [--parti pannelli osserva]
 """
 
 import argparse
 import bisect
 import csv
+import datetime
 import io
 import math
 import os
+import random
 import statistics
 import subprocess
 import sys
+import zoneinfo
 
 try:
     import ephem
 except ImportError:
     sys.exit("PyEphem is missing: apt-get install python3-ephem, then run with /usr/bin/python3")
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import riferimenti_cielo as rc  # noqa: E402  PyEphem's events under the library's definitions
 
 PIANETI = {"mercurio": ephem.Mercury, "venere": ephem.Venus}
 NOMI = {"mercurio": "Mercury", "venere": "Venus"}
@@ -216,15 +230,173 @@ def stampa(giorni, eventi):
               f"| {r['nome sbagliato']} | {r['mancati']} | {r['spuri']} |")
 
 
+# ---- The sky from a place: effemeridi --osserva ----
+
+# Latitude, longitude (degrees, north and east positive), time zone and name.
+LUOGHI_OSSERVA = [
+    (-0.18, -78.47, "America/Guayaquil", "Quito"),
+    (1.29, 103.85, "Asia/Singapore", "Singapore"),
+    (19.43, -99.13, "America/Mexico_City", "Mexico City"),
+    (41.9, 12.5, "Europe/Rome", "Rome"),
+    (40.71, -74.01, "America/New_York", "New York"),
+    (-33.87, 151.21, "Australia/Sydney", "Sydney"),
+    (-33.45, -70.67, "America/Santiago", "Santiago"),
+    (-54.80, -68.30, "America/Argentina/Ushuaia", "Ushuaia"),
+    (59.33, 18.07, "Europe/Stockholm", "Stockholm"),
+    (64.15, -21.94, "Atlantic/Reykjavik", "Reykjavik"),
+    (69.65, 18.96, "Europe/Oslo", "Tromso"),
+    (-77.85, 166.67, "Antarctica/McMurdo", "McMurdo"),
+    (78.22, 15.65, "Arctic/Longyearbyen", "Longyearbyen"),
+]
+DATE_CASUALI = 24     # random local dates of 1900-2100 per place
+ANNI_CAMBI = 3        # random years whose clock changes are compared, per place
+LATITUDINE_GOAL = 60  # the Sun's goal holds up to this latitude, degrees
+
+# effemeridi's columns of the events, PyEphem's body, altitude and direction.
+EVENTI_OSSERVA = [
+    ("tramonto_sole", "Sun", rc.ORIZZONTE_SOLE, True),
+    ("fine_crepuscolo", "Sun", rc.CREPUSCOLO_CIVILE, True),
+    ("inizio_crepuscolo", "Sun", rc.CREPUSCOLO_CIVILE, False),
+    ("alba_sole", "Sun", rc.ORIZZONTE_SOLE, False),
+    ("mercurio_tramonto", "Mercury", rc.ORIZZONTE_PIANETA, True),
+    ("mercurio_sorgere", "Mercury", rc.ORIZZONTE_PIANETA, False),
+    ("venere_tramonto", "Venus", rc.ORIZZONTE_PIANETA, True),
+    ("venere_sorgere", "Venus", rc.ORIZZONTE_PIANETA, False),
+]
+CORPI = {"Sun": ephem.Sun, "Mercury": ephem.Mercury, "Venus": ephem.Venus}
+PREFISSI = {"Mercury": "mercurio_", "Venus": "venere_"}
+
+
+def giorno_giuliano(momento):
+    """The Julian Day (UT) of an aware datetime."""
+    ut = momento.astimezone(datetime.timezone.utc)
+    return rc.gg(ut.year, ut.month, ut.day,
+                 ut.hour + ut.minute / 60 + (ut.second + ut.microsecond / 1e6) / 3600)
+
+
+def cambi_ora(fuso, anno):
+    """The local dates of a year whose noon has another offset than the day before's."""
+    tz = zoneinfo.ZoneInfo(fuso)
+    date, prima = [], None
+    giorno = datetime.date(anno, 1, 1)
+    while giorno.year == anno:
+        scarto = datetime.datetime(giorno.year, giorno.month, giorno.day, 12, tzinfo=tz).utcoffset()
+        if prima is not None and scarto != prima:
+            date.append(giorno)
+        prima, giorno = scarto, giorno + datetime.timedelta(days=1)
+    return date
+
+
+def riga_osserva(programma, lat, lon, fuso, data):
+    """effemeridi's --osserva row of a local date: its CSV fields and its noon (JD, UT)."""
+    mezzogiorno = datetime.datetime(data.year, data.month, data.day, 12,
+                                    tzinfo=zoneinfo.ZoneInfo(fuso))
+    ut = mezzogiorno.astimezone(datetime.timezone.utc)
+    righe = effemeridi(programma, "--osserva", "--luogo", f"{lat},{lon}", "--fuso", fuso,
+                       ut.day, ut.month, ut.year, ut.hour, ut.minute)
+    assert len(righe) == 1 and righe[0]["data"] == data.isoformat(), (fuso, data, righe)
+    return righe[0], giorno_giuliano(mezzogiorno)
+
+
+def confronta_osserva(programma):
+    """Differences of the --osserva rows from PyEphem, by quantity, and the events one has
+    and the other has not."""
+    caso = random.Random(1970)
+    scarti = {}        # quantity -> list of differences
+    discordi = []      # (place, date, column, ours, PyEphem's, uncertain)
+    confrontati = {"righe": 0, "eventi": 0}
+    for lat, lon, fuso, nome in LUOGHI_OSSERVA:
+        date = {datetime.date(caso.randint(1900, 2100), caso.randint(1, 12), caso.randint(1, 28))
+                for _ in range(DATE_CASUALI)}
+        for _ in range(ANNI_CAMBI):
+            for cambio in cambi_ora(fuso, caso.randint(1900, 2100)):
+                date.update({cambio - datetime.timedelta(days=1), cambio})
+        fascia = "|lat| <= 60" if abs(lat) <= LATITUDINE_GOAL else "|lat| > 60"
+        for data in sorted(date):
+            riga, mezzogiorno = riga_osserva(programma, lat, lon, fuso, data)
+            confrontati["righe"] += 1
+            corpi = {c: rc.Cielo(CORPI[c](), lat, lon) for c in CORPI}
+            loro = {}
+            for colonna, corpo, altezza, discesa in EVENTI_OSSERVA:
+                t, incerto, _ = rc.evento(corpi[corpo], altezza, mezzogiorno, discesa,
+                                          rc.INCERTEZZA[corpo])
+                loro[colonna] = t
+                nostro = riga[colonna]
+                if (t is None) != (nostro == ""):
+                    discordi.append((nome, data, colonna, nostro, t, incerto))
+                    continue
+                if t is None:
+                    continue
+                confrontati["eventi"] += 1
+                differenza = (giorno_giuliano(datetime.datetime.fromisoformat(nostro)) - t) * 1440
+                tipo = ("Sun set and rise" if altezza == rc.ORIZZONTE_SOLE else
+                        "civil twilight" if corpo == "Sun" else f"{corpo} set and rise")
+                scarti.setdefault((tipo + " (min)", fascia), []).append(differenza)
+            for corpo in ("Mercury", "Venus"):
+                p = PREFISSI[corpo]
+                for momento, colonna in (("sera", "fine_crepuscolo"),
+                                         ("mattina", "inizio_crepuscolo")):
+                    if loro[colonna] is None or riga[colonna] == "":
+                        continue
+                    altezza = corpi[corpo].posizione(loro[colonna])[0]
+                    scarti.setdefault((f"{corpo} altitude at twilight (°)", fascia), []).append(
+                        float(riga[p + "altezza_" + momento]) - altezza)
+                corpi[corpo].posizione(mezzogiorno)
+                corpi["Sun"].posizione(mezzogiorno)
+                c, s = corpi[corpo].corpo, corpi["Sun"].corpo
+                magnitudine = rc.magnitudine(corpo, c.sun_distance, c.earth_distance,
+                                             s.earth_distance)
+                scarti.setdefault((f"{corpo} magnitude", fascia), []).append(
+                    float(riga[p + "magnitudine"]) - magnitudine)
+    return scarti, discordi, confrontati
+
+
+OBIETTIVI = {"Sun set and rise (min)": 1, "civil twilight (min)": 1,
+             "Mercury set and rise (min)": 3, "Venus set and rise (min)": 3,
+             "Mercury altitude at twilight (°)": 0.15, "Venus altitude at twilight (°)": 0.05,
+             "Mercury magnitude": 0.1, "Venus magnitude": 0.05}
+
+
+def stampa_osserva(scarti, discordi, confrontati):
+    print("\n## The sky from a place (--osserva): effemeridi minus PyEphem\n")
+    print(f"{len(LUOGHI_OSSERVA)} places, {confrontati['righe']} local dates, "
+          f"{confrontati['eventi']} events found by both.\n")
+    print("| quantity | latitudes | goal | compared | largest | 95% | median | beyond goal |")
+    print("|---|---|---|---|---|---|---|---|")
+    ordine = list(OBIETTIVI)
+    for (q, fascia), valori in sorted(scarti.items(), key=lambda v: (ordine.index(v[0][0]), v[0][1])):
+        obiettivo = OBIETTIVI[q]
+        if q.startswith(("Sun", "civil")) and fascia != "|lat| <= 60":
+            obiettivo = None
+        mx, med, p95, _ = riassunto(valori)
+        oltre = "" if obiettivo is None else sum(abs(v) > obiettivo for v in valori)
+        print(f"| {q} | {fascia} | {'' if obiettivo is None else obiettivo} | {len(valori)} "
+              f"| {mx:.3f} | {p95:.3f} | {med:.3f} | {oltre} |")
+    incerti = sum(1 for d in discordi if d[5])
+    print(f"\nEvents one has and the other has not: {len(discordi)}, of which {incerti} graze "
+          "their altitude within the method's accuracy or lie within ten minutes of the "
+          "24-hour limits (uncertain).")
+    for nome, data, colonna, nostro, t, incerto in discordi:
+        loro = "none" if t is None else ephem.Date(t - DUBLINO)
+        print(f"- {nome} {data} {colonna}: effemeridi {nostro or 'none'}, PyEphem {loro}"
+              f"{' (uncertain)' if incerto else ''}")
+
+
 def main():
     radice = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--effemeridi", default=os.path.join(radice, "build", "cli", "effemeridi"),
                         help="the effemeridi program (default: build/cli/effemeridi)")
-    programma = parser.parse_args().effemeridi
+    parser.add_argument("--parti", nargs="+", choices=("pannelli", "osserva"),
+                        default=("pannelli", "osserva"), help="what to compare (default: both)")
+    argomenti = parser.parse_args()
+    programma = argomenti.effemeridi
     print(f"PyEphem {ephem.__version__}; effemeridi: {programma}\n")
-    jd, elongazioni, giorni = confronta_giorni(programma)
-    stampa(giorni, confronta_eventi(programma, jd, elongazioni))
+    if "pannelli" in argomenti.parti:
+        jd, elongazioni, giorni = confronta_giorni(programma)
+        stampa(giorni, confronta_eventi(programma, jd, elongazioni))
+    if "osserva" in argomenti.parti:
+        stampa_osserva(*confronta_osserva(programma))
 
 
 if __name__ == "__main__":
