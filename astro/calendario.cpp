@@ -8,6 +8,13 @@
 namespace astro {
 
 double GiornoGiuliano(double D, double M, double Y) {
+    // The calendar formula of Meeus (Astronomical Formulae for Calculators; Astronomical
+    // Algorithms, chapter 7), always with the Gregorian correction B. The year is counted
+    // from March, so that the leap day falls at its end; 30.6001 rather than 30.6 keeps a
+    // product such as 5 x 30.6 from being rounded a hair below its whole value;
+    // 1720994.5 gathers the constant offsets so that the sum is the Julian Day at 0h
+    // (0 March of the year 0 is JD 1721118.5). The whole parts are floors, so the formula
+    // holds for negative years too.
     if (M < 3) {
         Y = Y - 1;
         M = M + 12;
@@ -19,6 +26,7 @@ double GiornoGiuliano(double D, double M, double Y) {
     return (((B + C) + E) + D) + 1720994.5;
 }
 
+// JD 2415020.0 is 1899 December 31, 12h (1900 January 0.5), the epoch of the elements.
 double SecoliGiuliani(double giornoGiuliano) {
     return (giornoGiuliano - 2415020) / 36525;
 }
@@ -47,6 +55,12 @@ struct DataCivile {
     double minutiGrezzi; // MM, 0 up to but excluding 60
 };
 
+// Meeus's inverse of the calendar formula (Astronomical Algorithms, chapter 7): alpha
+// counts the century years since March of the year 400 (1867216.25, 36524.25 days a
+// Gregorian century), alpha - INT(alpha / 4) those without a leap day; then 122.1, 365.25
+// and 30.6001 recover the year and the month of a count that begins in March, and 4716 or
+// 4715 bring the year back from the count's origin. Meeus takes the Julian calendar below
+// Z = 2299161 (1582 October 15); here never.
 DataCivile DaGiornoGiuliano(double J) {
     const double Z = ParteIntera(J + 0.5);
     const double F = (J + 0.5) - Z;
@@ -78,6 +92,10 @@ DataOra GiornoSuccessivo(double D, double M, double Y, double H, double Mi) {
         }
     }
     D = D + 1;
+    // 0.0001 day (8.64 s) on top: a moment in whole minutes, held as a double Julian Day,
+    // may fall a hair short of its minute, and the whole day and hour taken below would be
+    // the ones before. 8.64 s is far above that error (a hundredth of a second at a
+    // billion days) and far below the half minute at which the minute's rounding turns.
     double J = ((GiornoGiuliano(D, M, Y) + H / 24) + Mi / 1440) + 0.0001;
     if (!std::isfinite(J) || std::fabs(J) > LIMITE_GIORNI) {
         throw ErroreCalcolo();

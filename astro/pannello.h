@@ -16,6 +16,9 @@ inline constexpr const char* SUL_SOLE = "Sul Sole";
 // Below this unrounded phase almost nothing of the disc is lit: "Invisibile" (strict).
 inline constexpr double FASE_INVISIBILE = 0.01;
 // Within this elongation, degrees, the planet stands on the Sun: "Sul Sole" (inclusive).
+// 0.261 degrees (940") is a little less than the Sun's apparent radius, which goes from
+// 944" in early July to 976" in early January: a planet's centre this near the Sun's
+// stands on the Sun's disc on any day of the year.
 inline constexpr double ELONGAZIONE_SUL_SOLE = 0.261;
 
 struct TestiPannello {

@@ -11,19 +11,30 @@
 
 namespace astro {
 
-// A box whose text the step had to read as a number and could not. The message, in
-// Italian, names the box and quotes its text.
+// A box whose text the step had to read as a number and could not: which box, and its
+// text. The faces word the message for the user.
 class ErroreTesto : public std::runtime_error {
   public:
-    ErroreTesto(std::string_view casella, const std::string& testo);
+    ErroreTesto(std::string DataOra::*casella, std::string testo);
+
+    std::string DataOra::*casella;
+    std::string testo;
 };
 
-// The first edit of a step button: which box, its name as the window shows it, and +1 or -1.
+// The first edit of a step: which box, and +1 or -1.
 struct Modifica {
-    std::string astro::DataOra::*casella;
-    const char* nome;
+    std::string DataOra::*casella;
     int delta;
 };
+
+// The six steps of the entry (the window's step buttons; effemeridi's tables go on by the
+// forward ones): one hour, one minute and one day, back and on.
+inline constexpr Modifica ORA_INDIETRO{&DataOra::ore, -1};
+inline constexpr Modifica ORA_AVANTI{&DataOra::ore, +1};
+inline constexpr Modifica MINUTO_INDIETRO{&DataOra::minuti, -1};
+inline constexpr Modifica MINUTO_AVANTI{&DataOra::minuti, +1};
+inline constexpr Modifica GIORNO_AVANTI{&DataOra::giorno, +1};
+inline constexpr Modifica GIORNO_INDIETRO{&DataOra::giorno, -1};
 
 // Passo
 // Given: the five box texts, the first edit, the regional decimal separator.
@@ -31,9 +42,8 @@ struct Modifica {
 //          normalised: plain whole numbers, carried across hours, days, months and years.
 // The edited box and Giorno are read strictly, in the regional format; the values are
 // carried on as numbers, so a fraction written with a decimal comma ("11,5") is kept.
-// Throws ErroreTesto when either text is not a number, astro::ErroreCalcolo for a moment
-// outside the model's range.
-astro::DataOra Passo(const astro::DataOra& testi, const Modifica& modifica,
-                     std::string_view separatore);
+// Throws ErroreTesto when either text is not a number (the edited box is read first),
+// ErroreCalcolo for a moment outside the model's range.
+DataOra Passo(const DataOra& testi, const Modifica& modifica, std::string_view separatore);
 
 } // namespace astro

@@ -2,6 +2,7 @@
 
 #include "astro/angoli.h"
 #include "astro/errore.h"
+#include "astro/keplero.h"
 #include "astro/sole.h"
 
 #include <cmath>
@@ -55,12 +56,9 @@ CircostanzePianeta CalcolaPianeta(const ElementiPianeta& p, double T) {
         throw ErroreCalcolo();
     }
 
-    // 4. Eccentric anomaly in closed form, in the half-turn of the mean anomaly.
+    // 4-5. Eccentric anomaly in closed form and true anomaly, each in its half-turn.
     const double Mr = Radianti(M);
-    const double E = NelSemigiro(std::atan(std::sin(Mr) / (std::cos(Mr) - e)), Mr);
-
-    // 5. True anomaly from the half-angle formula, in the half-turn of E.
-    const double v = NelSemigiro(2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(E / 2)), E);
+    const auto [E, v] = AnomalieDiKeplero(Mr, e);
 
     // 6. Argument of latitude, radians.
     const double u = ArgomentoDellaLatitudine(((Radianti(L) + v) - Mr) - nodo);
@@ -87,20 +85,18 @@ CircostanzePianeta CalcolaPianeta(const ElementiPianeta& p, double T) {
     const double k = (((r + p.D1 / d) * (r + p.D1 / d) - R * R) * d) / (p.D1per4 * r);
 
     // 13. Cosine of the elongation: (R^2 + delta^2 - r^2) / (2 R delta). Rounding can lift
-    // it a hair above 1 when the planet stands on the Sun's centre: that is elongation 0.
-    // It is positive while the Earth lies farther from the Sun than the planet; hundreds of
-    // thousands of years from 1900 the drifting eccentricities break that, and an inner
-    // planet would stand 90 degrees or more from the Sun: outside the model's range.
-    double c = (d * ((R * R + (p.D1 / d) * (p.D1 / d)) - r * r)) / (p.D1per2 * R);
+    // it a hair above 1 when the planet stands on the Sun's centre: ElongazioneDaCoseno
+    // takes that as elongation 0. It is positive while the Earth lies farther from the Sun
+    // than the planet; tens of thousands of years from 1900 the drifting eccentricities
+    // break that, and an inner planet would stand 90 degrees or more from the Sun: outside
+    // the model's range.
+    const double c = (d * ((R * R + (p.D1 / d) * (p.D1 / d)) - r * r)) / (p.D1per2 * R);
     if (!(c > 0)) {
         throw ErroreCalcolo();
     }
-    if (c > 1) {
-        c = 1;
-    }
 
     // 14. Elongation, degrees.
-    const double psi = (std::atan(std::sqrt(1 - c * c) / c) * 180) / PI;
+    const double psi = ElongazioneDaCoseno(c);
 
     const CircostanzePianeta risultato{r, delta, d, k, psi, l, b, lambda, R};
     for (double valore : {r, delta, d, k, psi}) {

@@ -23,6 +23,10 @@ struct ElementiPianeta {
     double D1per4;  // 4 D1, held as a literal of its own
 };
 
+// The elements of Mercury and Venus: the classic low-precision mean elements referred to
+// 1900 January 0.5 (JD 2415020.0) and the mean equinox of the date, as tabulated in the
+// Explanatory Supplement to the Astronomical Ephemeris and in the calculator-era tables
+// that followed, each a quadratic in T. The diameters at 1 AU are the method's own.
 inline constexpr ElementiPianeta MERCURIO{
     {178.179078, 149474, 0.0003011},
     {102.27938, 149472.51529, 0.000007},

@@ -11,8 +11,14 @@ struct OsservazionePianeta {
     CircostanzePianeta primo; // at the entered moment: d, k1 and psi
     double k2;                // phase 0.1 day later
     double d2;                // angular diameter 0.1 day later, arc-seconds: the drawn radius
-    bool sera;                // k2 < k1: the phase is falling, an evening object
+    bool sera;                // Sera(k1, k2): the phase is falling, an evening object
 };
+
+// Sera
+// Given: the phase at the entered moment and the phase 0.1 day later.
+// Returns: true, an evening object ("Sera"), when the later phase is strictly smaller;
+//          false, a morning object ("Mattina"), when it is larger or equal.
+bool Sera(double k1, double k2);
 
 // Given: the planet's elements and the Julian Day of the entered moment (UT).
 // Returns: both evaluations; "Sera" when the phase 0.1 day later is strictly smaller,

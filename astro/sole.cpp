@@ -2,13 +2,17 @@
 
 #include "astro/angoli.h"
 #include "astro/errore.h"
+#include "astro/keplero.h"
 
 #include <cmath>
 
 namespace astro {
 
 void TERRESTRE(double T, double& longitudine, double& distanza) {
-    // Eccentricity of the Earth's orbit, the Sun's mean longitude and mean anomaly.
+    // Eccentricity of the Earth's orbit, the Sun's mean longitude and mean anomaly (degrees):
+    // Newcomb's elements of the Sun referred to 1900 January 0.5 (JD 2415020.0) and the mean
+    // equinox of the date, the classic low-precision ones of the Explanatory Supplement and
+    // of the calculator-era tables. The mean anomaly alone has a term in T^3.
     const double e = (0.01675104 - 0.0000418 * T) - (0.000000126 * T) * T;
     const double L = Riduci360((279.69668 + 36000.76892 * T) + (0.0003025 * T) * T);
     const double M =
@@ -16,16 +20,14 @@ void TERRESTRE(double T, double& longitudine, double& distanza) {
     if (!(std::fabs(e) < 1) || !std::isfinite(L) || !std::isfinite(M)) {
         throw ErroreCalcolo();
     }
-    // Eccentric anomaly in closed form, put into the half-turn of the mean anomaly.
     const double Mr = Radianti(M);
-    double E = std::atan(std::sin(Mr) / (std::cos(Mr) - e));
-    E = NelSemigiro(E, Mr);
-    // True anomaly from the half-angle formula, put into the half-turn of E.
-    double v = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(E / 2));
-    v = NelSemigiro(v, E);
+    const Anomalie a = AnomalieDiKeplero(Mr, e);
     // True longitude: mean longitude plus the equation of the centre v - M.
-    longitudine = (Radianti(L) + v) - Mr;
-    distanza = (1 - e * std::cos(E)) * 1.0000002;
+    longitudine = (Radianti(L) + a.v) - Mr;
+    // Radius vector a (1 - e cos E), with a = 1.0000002 AU, the semi-major axis of the
+    // Earth's orbit in the same elements: a little more than one unit, the astronomical unit
+    // being defined through the Gaussian constant for a body of negligible mass.
+    distanza = (1 - e * std::cos(a.E)) * 1.0000002;
 }
 
 } // namespace astro

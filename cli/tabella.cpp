@@ -20,15 +20,14 @@ astro::DataOra Normalizza(const astro::DataOra& data) {
 }
 
 astro::DataOra Avanza(const astro::DataOra& data, Passo passo) {
-    using astro::DataOra;
     // The texts are whole numbers written by the step itself: the separator never matters.
     switch (passo) {
     case Passo::Giorno:
-        return astro::Passo(data, {&DataOra::giorno, "Giorno", +1}, ".");
+        return astro::Passo(data, astro::GIORNO_AVANTI, ".");
     case Passo::Ora:
-        return astro::Passo(data, {&DataOra::ore, "Ore", +1}, ".");
+        return astro::Passo(data, astro::ORA_AVANTI, ".");
     case Passo::Minuto:
-        return astro::Passo(data, {&DataOra::minuti, "Minuti", +1}, ".");
+        return astro::Passo(data, astro::MINUTO_AVANTI, ".");
     }
     return data;
 }

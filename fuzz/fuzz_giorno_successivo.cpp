@@ -81,17 +81,15 @@ void VerificaGiornoSuccessivo(const astro::DataOra& immessi, const std::string& 
 }
 
 struct Bottone {
+    const char* nome;
     astro::Modifica modifica;
     double minuti; // the net change of the moment
 };
 
 const Bottone BOTTONI[] = {
-    {{&astro::DataOra::ore, "Ore", -1}, -60},
-    {{&astro::DataOra::ore, "Ore", +1}, 60},
-    {{&astro::DataOra::minuti, "Minuti", -1}, -1},
-    {{&astro::DataOra::minuti, "Minuti", +1}, 1},
-    {{&astro::DataOra::giorno, "Giorno", +1}, 1440},
-    {{&astro::DataOra::giorno, "Giorno", -1}, -1440},
+    {"-60", astro::ORA_INDIETRO, -60},   {"+60", astro::ORA_AVANTI, 60},
+    {"-1", astro::MINUTO_INDIETRO, -1},  {"+1", astro::MINUTO_AVANTI, 1},
+    {"+1g", astro::GIORNO_AVANTI, 1440}, {"-1g", astro::GIORNO_INDIETRO, -1440},
 };
 
 // A step button on the texts: refused (a text that is no number where the step reads
@@ -107,9 +105,8 @@ void VerificaPasso(const astro::DataOra& immessi, const Bottone& b, const std::s
     } catch (const astro::ErroreCalcolo&) {
         return;
     }
-    const std::string dettaglio = contesto + " " + b.modifica.nome + " " +
-                                  std::to_string(b.modifica.delta) + " (" + sep + ") -> " +
-                                  fuzz::Descrivi(scritti);
+    const std::string dettaglio =
+        contesto + " " + b.nome + " (" + sep + ") -> " + fuzz::Descrivi(scritti);
     const auto modificato = astro::LetturaStretta(immessi.*b.modifica.casella, sep);
     const auto giorno = astro::LetturaStretta(immessi.giorno, sep);
     fuzz::Verifica(modificato && giorno, "il passo legge strettamente", dettaglio);

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "astro/errore.h"
 #include "astro/procedura.h"
 #include "ui/controlli.h"
 #include "ui/linea.h"
@@ -30,6 +31,33 @@ QString DaStd(const std::string& testo) {
 }
 std::string AStd(const QString& testo) {
     return testo.toStdString();
+}
+
+// The message of a command stopped by a fault of the program itself.
+const QString MESSAGGIO_IMPREVISTO = "Errore imprevisto: il comando si è interrotto.";
+
+// The box as the messages name it.
+QString NomeCasella(std::string astro::DataOra::*casella) {
+    using astro::DataOra;
+    for (const auto& [c, nome] :
+         {std::pair{&DataOra::giorno, "Giorno"}, std::pair{&DataOra::mese, "Mese"},
+          std::pair{&DataOra::anno, "Anno"}, std::pair{&DataOra::ore, "Ore"},
+          std::pair{&DataOra::minuti, "Minuti"}}) {
+        if (c == casella) {
+            return nome;
+        }
+    }
+    return {};
+}
+
+// A box whose text a step could not read as a number, in the user's words: the box's
+// name, and its text quoted.
+QString MessaggioTesto(const astro::ErroreTesto& e) {
+    const QString casella = "Il testo di " + NomeCasella(e.casella);
+    if (e.testo.empty()) {
+        return casella + " è vuoto: serve un numero.";
+    }
+    return casella + ", «" + DaStd(e.testo) + "», non è un numero.";
 }
 
 // The system clock's date as ten characters: month, day, year, joined by hyphens.
@@ -215,22 +243,22 @@ void Form1::Chiudi_Click() {
 }
 
 void Form1::Command1_Click() {
-    Passo({&astro::DataOra::ore, "Ore", -1});
+    Passo(astro::ORA_INDIETRO);
 }
 void Form1::Command2_Click() {
-    Passo({&astro::DataOra::ore, "Ore", +1});
+    Passo(astro::ORA_AVANTI);
 }
 void Form1::Command3_Click() {
-    Passo({&astro::DataOra::minuti, "Minuti", -1});
+    Passo(astro::MINUTO_INDIETRO);
 }
 void Form1::Command4_Click() {
-    Passo({&astro::DataOra::minuti, "Minuti", +1});
+    Passo(astro::MINUTO_AVANTI);
 }
 void Form1::Command5_Click() {
-    Passo({&astro::DataOra::giorno, "Giorno", +1});
+    Passo(astro::GIORNO_AVANTI);
 }
 void Form1::Command6_Click() {
-    Passo({&astro::DataOra::giorno, "Giorno", -1});
+    Passo(astro::GIORNO_INDIETRO);
 }
 
 void Form1::MaxElong1_Click() {
@@ -340,8 +368,14 @@ void Form1::RidipingiGiorno(const Pannello& p) {
 std::optional<QString> Form1::Prova(const std::function<void()>& comando) {
     try {
         comando();
-    } catch (const std::runtime_error& e) {
+    } catch (const astro::ErroreTesto& e) {
+        return MessaggioTesto(e);
+    } catch (const astro::ErroreCalcolo& e) {
         return QString::fromUtf8(e.what());
+    } catch (...) {
+        // Anything else is a fault of the program, not of what was typed: the command
+        // stops all the same, with a message, and the window goes on.
+        return MESSAGGIO_IMPREVISTO;
     }
     return std::nullopt;
 }

@@ -58,6 +58,9 @@ class Form1 : public QWidget {
   protected:
     // Tells the user, in a message box titled "Errore", why a command stopped.
     virtual void MostraErrore(const QString& messaggio);
+    // Runs a command as every button does: whatever stops it, an error of the computation,
+    // a text that is no number or a fault of the program, ends in MostraErrore.
+    void Esegui(const std::function<void()>& comando);
 
     void showEvent(QShowEvent* evento) override;
 
@@ -106,9 +109,9 @@ class Form1 : public QWidget {
     // The search's repaint at once: the picture box, the four text boxes, Giorno, Mese, Anno.
     void RidipingiGiorno(const Pannello& pannello);
 
-    // Runs a command; an error stops it and is returned as the message for the user.
+    // Runs a command; an error of any kind stops it and is returned as the message for the
+    // user.
     std::optional<QString> Prova(const std::function<void()>& comando);
-    void Esegui(const std::function<void()>& comando);
 
     double elongMercurio_ = 0;
     double elongVenere_ = 0;

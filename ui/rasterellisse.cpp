@@ -8,7 +8,9 @@ namespace ui {
 
 namespace {
 
-constexpr double GIRO = 2 * std::numbers::pi;
+// A full turn, radians, to the double's precision (the method's own, astro::GIRO, has ten
+// digits).
+constexpr double GIRO_ESATTO = 2 * std::numbers::pi;
 // Directions a few single-precision steps outside an arc still belong to it: the arcs'
 // ends are given in single precision, the points' directions are computed in double.
 constexpr double MARGINE_ANGOLO = 1e-6;
@@ -77,8 +79,8 @@ class Arco {
     explicit Arco(const Settore& s)
         : ax_(std::cos(s.inizio)), ay_(std::sin(s.inizio)), bx_(std::cos(s.fine)),
           by_(std::sin(s.fine)) {
-        double ampiezza = std::fmod(static_cast<double>(s.fine) - s.inizio, GIRO);
-        ampiezza = ampiezza < 0 ? ampiezza + GIRO : ampiezza;
+        double ampiezza = std::fmod(static_cast<double>(s.fine) - s.inizio, GIRO_ESATTO);
+        ampiezza = ampiezza < 0 ? ampiezza + GIRO_ESATTO : ampiezza;
         oltreMezzoGiro_ = ampiezza == 0 || ampiezza > std::numbers::pi;
         intero_ = false;
     }

@@ -37,29 +37,41 @@ TEST(TestoNumero, RoundsHalfEvenThenWritesTheShortestSingle) {
     EXPECT_THROW(astro::TestoNumero(400.0, 100, "."), astro::ErroreCalcolo);
 }
 
-astro::OsservazionePianeta Osservazione(double k1, double k2, double psi) {
-    return {{0.7, 0.3, 60.0, k1, psi}, k2, 60.0, k2 < k1};
+// A planet with the given phase, evening or morning word and elongation; the rest does not
+// enter the word.
+astro::OsservazionePianeta Osservazione(double k1, bool sera, double psi) {
+    astro::OsservazionePianeta o{};
+    o.primo.k = k1;
+    o.primo.psi = psi;
+    o.sera = sera;
+    return o;
 }
 
 TEST(ParolaVisibilita, SulSolePrevailsOverInvisibileOverSeraAndMattina) {
+    const bool SERA = true;
+    const bool MATTINA = false;
     const struct {
         const char* caso;
-        double k1, k2, psi;
+        double k1;
+        bool sera;
+        double psi;
         const char* parola;
     } casi[] = {
-        {"phase falling", 0.5, 0.49, 30, "Sera"},
-        {"phase rising", 0.5, 0.51, 30, "Mattina"},
-        {"equal phases", 0.5, 0.5, 30, "Mattina"},
-        {"phase 0.0096: the text reads 0.01, the word tests the unrounded value", 0.0096, 0.0095,
-         1.0, "Invisibile"},
-        {"phase exactly 0.01", 0.01, 0.0099, 1.0, "Sera"},
-        {"elongation exactly 0.261", 0.5, 0.49, 0.261, "Sul Sole"},
-        {"elongation 0.2611", 0.5, 0.49, 0.2611, "Sera"},
-        {"near superior conjunction", 0.9999, 0.9999, 0.1, "Sul Sole"},
-        {"transit: dark and on the Sun", 0.0001, 0.0002, 0.2, "Sul Sole"},
+        {"evening", 0.5, SERA, 30, "Sera"},
+        {"morning", 0.5, MATTINA, 30, "Mattina"},
+        {"phase 0.0096: the text reads 0.01, the word tests the unrounded value", 0.0096, SERA, 1.0,
+         "Invisibile"},
+        {"phase exactly 0.01", 0.01, SERA, 1.0, "Sera"},
+        {"elongation exactly 0.261", 0.5, SERA, 0.261, "Sul Sole"},
+        {"elongation 0.2611", 0.5, MATTINA, 0.2611, "Mattina"},
+        {"near superior conjunction", 0.9999, MATTINA, 0.1, "Sul Sole"},
+        {"transit: dark and on the Sun", 0.0001, MATTINA, 0.2, "Sul Sole"},
     };
     for (const auto& c : casi) {
-        EXPECT_EQ(astro::ParolaVisibilita(Osservazione(c.k1, c.k2, c.psi)), c.parola) << c.caso;
+        EXPECT_EQ(astro::ParolaVisibilita(Osservazione(c.k1, c.sera, c.psi)), c.parola) << c.caso;
+        EXPECT_EQ(astro::ParolaSeraMattina(Osservazione(c.k1, c.sera, c.psi)),
+                  c.sera ? "Sera" : "Mattina")
+            << c.caso;
     }
 }
 

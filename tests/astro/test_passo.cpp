@@ -10,11 +10,12 @@ namespace {
 using astro::DataOra;
 using astro::Modifica;
 
-const Modifica MENO_60{&DataOra::ore, "Ore", -1};
-const Modifica PIU_60{&DataOra::ore, "Ore", +1};
-const Modifica PIU_1{&DataOra::minuti, "Minuti", +1};
-const Modifica PIU_1G{&DataOra::giorno, "Giorno", +1};
-const Modifica MENO_1G{&DataOra::giorno, "Giorno", -1};
+const Modifica MENO_60 = astro::ORA_INDIETRO;
+const Modifica PIU_60 = astro::ORA_AVANTI;
+const Modifica MENO_1 = astro::MINUTO_INDIETRO;
+const Modifica PIU_1 = astro::MINUTO_AVANTI;
+const Modifica PIU_1G = astro::GIORNO_AVANTI;
+const Modifica MENO_1G = astro::GIORNO_INDIETRO;
 
 TEST(Passo, MovesByTheEditAloneWithAllCarries) {
     const struct {
@@ -26,6 +27,7 @@ TEST(Passo, MovesByTheEditAloneWithAllCarries) {
         {{"15", "4", "2024", "0", "0"}, MENO_60, ".", "14/4/2024 23:0"},
         {{"31", "12", "2024", "23", "30"}, PIU_60, ".", "1/1/2025 0:30"},
         {{"31", "12", "2024", "23", "59"}, PIU_1, ".", "1/1/2025 0:0"},
+        {{"1", "1", "2025", "0", "0"}, MENO_1, ".", "31/12/2024 23:59"},
         {{"1", "3", "2024", "12", "0"}, MENO_1G, ".", "29/2/2024 12:0"},
         {{"09", "04", "2024", "7", "45"}, PIU_1G, ".", "10/4/2024 7:45"},
         // Fractions written with the regional comma are carried on, not cut.
@@ -39,15 +41,30 @@ TEST(Passo, MovesByTheEditAloneWithAllCarries) {
     }
 }
 
-TEST(Passo, ATextThatIsNotANumberNamesItsBox) {
-    try {
-        astro::Passo({"15", "4", "2024", "12h", "0"}, PIU_60, ".");
-        FAIL() << "12h read as a number";
-    } catch (const astro::ErroreTesto& e) {
-        EXPECT_STREQ(e.what(), "Il testo di Ore, «12h», non è un numero.");
+TEST(Passo, ATextThatIsNotANumberNamesItsBoxAndText) {
+    const struct {
+        DataOra testi;
+        Modifica modifica;
+        const char* separatore;
+        std::string DataOra::*casella;
+        const char* testo;
+    } casi[] = {
+        {{"15", "4", "2024", "12h", "0"}, PIU_60, ".", &DataOra::ore, "12h"},
+        {{"", "4", "2024", "12", "0"}, PIU_1, ".", &DataOra::giorno, ""},
+        {{"15", "4", "2024", "11.5", "0"}, PIU_60, ",", &DataOra::ore, "11.5"},
+        // The edited box is read first.
+        {{"x", "4", "2024", "12", ""}, MENO_1, ".", &DataOra::minuti, ""},
+        {{"1,5", "4", "2024", "12", "0"}, MENO_1G, ".", &DataOra::giorno, "1,5"},
+    };
+    for (const auto& c : casi) {
+        try {
+            astro::Passo(c.testi, c.modifica, c.separatore);
+            ADD_FAILURE() << Mostra(c.testi) << " read as numbers";
+        } catch (const astro::ErroreTesto& e) {
+            EXPECT_EQ(e.casella, c.casella) << Mostra(c.testi);
+            EXPECT_EQ(e.testo, c.testo) << Mostra(c.testi);
+        }
     }
-    EXPECT_THROW(astro::Passo({"", "4", "2024", "12", "0"}, PIU_1, "."), astro::ErroreTesto);
-    EXPECT_THROW(astro::Passo({"15", "4", "2024", "11.5", "0"}, PIU_60, ","), astro::ErroreTesto);
 }
 
 } // namespace

@@ -18,14 +18,18 @@ const double JD_ESEMPIO = 2458933.0; // 2020 March 24, 12:00 UT
 struct CasoPianeta {
     const char* nome;
     const astro::ElementiPianeta& pianeta;
-    double r, delta, d, k, psi, k2;
+    double r, delta, d, k, psi; // at the entered moment
+    double k2, d2;              // 0.1 day later
     bool sera;
 };
 
 TEST(OsservaPianeta, WorkedExampleOf24March2020) {
+    // Worked values: tools/esempio_procedura.py, the procedure written again in Python.
     const CasoPianeta casi[] = {
-        {"Mercurio", MERCURIO, 0.465685, 0.911333, 7.32992, 0.531300, 27.78226, 0.532820, false},
-        {"Venere", VENERE, 0.718476, 0.711940, 23.62557, 0.514081, 46.07615, 0.513533, true},
+        {"Mercurio", MERCURIO, 0.465685, 0.911333, 7.32992, 0.531300, 27.78226, 0.532820, 7.31819,
+         false},
+        {"Venere", VENERE, 0.718476, 0.711940, 23.62557, 0.514081, 46.07615, 0.513533, 23.65116,
+         true},
     };
     for (const auto& c : casi) {
         const auto o = astro::OsservaPianeta(c.pianeta, JD_ESEMPIO);
@@ -34,23 +38,30 @@ TEST(OsservaPianeta, WorkedExampleOf24March2020) {
         EXPECT_NEAR(o.primo.d, c.d, 5e-6) << c.nome;
         EXPECT_NEAR(o.primo.k, c.k, 5e-7) << c.nome;
         EXPECT_NEAR(o.primo.psi, c.psi, 5e-6) << c.nome;
+        // The second evaluation, 0.1 day later: its phase tells evening from morning, its
+        // diameter is the drawn radius.
         EXPECT_NEAR(o.k2, c.k2, 5e-7) << c.nome;
+        EXPECT_NEAR(o.d2, c.d2, 5e-6) << c.nome;
         EXPECT_EQ(o.sera, c.sera) << c.nome;
-        // The second evaluation is 0.1 day later and supplies the drawn radius.
-        const auto dopo = astro::CalcolaPianeta(c.pianeta, astro::SecoliGiuliani(JD_ESEMPIO + 0.1));
-        EXPECT_EQ(o.d2, dopo.d) << c.nome;
-        EXPECT_EQ(o.k2, dopo.k) << c.nome;
     }
 }
 
-TEST(CalcolaPianeta, IsBitForBitReproducible) {
-    // The last bits are fixed by the order of operations; these are the values every
-    // build must give (no contraction, no fast-math).
-    const auto m = astro::CalcolaPianeta(MERCURIO, astro::SecoliGiuliani(JD_ESEMPIO));
-    const auto v = astro::CalcolaPianeta(VENERE, astro::SecoliGiuliani(JD_ESEMPIO));
-    EXPECT_EQ(m.psi, astro::CalcolaPianeta(MERCURIO, astro::SecoliGiuliani(JD_ESEMPIO)).psi);
-    EXPECT_NEAR(m.psi, 27.782257, 1e-6);
-    EXPECT_NEAR(v.psi, 46.076145, 1e-6);
+TEST(Sera, OnlyAStrictlySmallerLaterPhaseIsEvening) {
+    const struct {
+        double k1, k2;
+        bool sera;
+    } casi[] = {
+        {0.5, 0.49, true},
+        {0.5, 0.51, false},
+        {0.5, 0.5, false},
+        {0.0, 0.0, false},
+        {1.0, 1.0, false},
+        {0.3, std::nextafter(0.3, 0.0), true},
+        {0.7, std::nextafter(0.7, 1.0), false},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(astro::Sera(c.k1, c.k2), c.sera) << c.k1 << " " << c.k2;
+    }
 }
 
 TEST(CalcolaPianeta, QuantitiesStayWithinTheirPhysicalBoundsOverTwoCenturies) {
@@ -74,14 +85,37 @@ TEST(ElongazioneDaCoseno, ACosineRoundedAboveOneIsElongationZero) {
     EXPECT_NEAR(astro::ElongazioneDaCoseno(0.5), 60.0, 1e-7);
 }
 
+TEST(CalcolaPianeta, APlanetOnTheSunsCentreHasElongationZero) {
+    // A planet on a circular orbit of 0.5 AU in the ecliptic, at T = 0 (JD 2415020.0) on
+    // the line from the Earth to the Sun's centre: the Sun's true longitude is then
+    // 279.64453 degrees, the planet's mean longitude 180 degrees more. Within a few
+    // millionths of a degree of that line the cosine of the elongation rounds to 1 or a
+    // hair above, and the planet stands on the Sun's centre: elongation 0, not a refusal.
+    for (double passo = -10; passo <= 10; passo += 1) {
+        const double L = 99.6445325 + passo * 1e-7;
+        const astro::ElementiPianeta sulSole{{L, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+                                             0.5,       10,        20,        40};
+        const auto c = astro::CalcolaPianeta(sulSole, 0.0);
+        // Off the line by x degrees of heliocentric longitude, the planet stands
+        // x 0.5 / (0.98326 - 0.5), about x, from the Sun's centre as seen from the Earth.
+        EXPECT_LT(c.psi, 1e-5) << L;
+        EXPECT_NEAR(c.delta, 0.98326 - 0.5, 1e-5) << L;
+    }
+}
+
 TEST(CalcolaPianeta, FarDatesGiveAResultOrTheRangeErrorNeverAHang) {
     // Some 40 000 years on, one turn no longer brings the argument of latitude of
     // Mercury above -pi/2, and the quadrant loop of the heliocentric longitude would
     // run for ever; reduced by whole turns, the moment computes.
     const double lontano = astro::SecoliGiuliani(astro::GiornoGiuliano(1, 1, 42000));
     for (double giorni = 0; giorni < 400; giorni += 1) {
+        // An inner planet on an orbit of the drifted elements: Mercury (e about 0.209, r at
+        // most 0.468 AU, the Earth at least 0.979 AU from the Sun) stands less than 28.6
+        // degrees from the Sun.
         const auto c = astro::CalcolaPianeta(MERCURIO, lontano + giorni / 36525);
-        ASSERT_TRUE(std::isfinite(c.psi));
+        ASSERT_LT(c.psi, 28.6) << giorni;
+        ASSERT_GE(c.k, 0.0) << giorni;
+        ASSERT_LE(c.k, 1.0) << giorni;
     }
     // Beyond the Sun's eccentricity limit the moment is refused.
     for (double anno : {1e6, -1e6, 1e9, 1e308}) {

@@ -146,24 +146,31 @@ TEST(CercaEvento, TheStartDayIsNeverAResult) {
 TEST(CercaEvento, EqualNeighboursAtTheTurningPointAreNoResult) {
     const DataOra inizio{"1", "1", "2024", "0", "0"};
     const double giorno = astro::IstanteImmesso(inizio);
-    // A flat top on days 10 and 11, then a true peak on day 30.
-    const ricerca::Calcolo calcola = [giorno](const DataOra& d) {
-        const int t = static_cast<int>(std::lround(astro::IstanteImmesso(d) - giorno));
-        if (t <= 10) {
-            return static_cast<double>(t);
-        }
-        if (t == 11) {
-            return 10.0;
-        }
-        if (t <= 20) {
-            return 10.0 - (t - 11);
-        }
-        return t <= 30 ? static_cast<double>(t - 20) : 10.0 - (t - 30);
+    // A flat top on days 10 and 11, then a true peak on day 30; upside down for the
+    // conjunction: a flat bottom, then a true minimum.
+    auto profilo = [giorno](double segno) -> ricerca::Calcolo {
+        return [giorno, segno](const DataOra& d) {
+            const int t = static_cast<int>(std::lround(astro::IstanteImmesso(d) - giorno));
+            double y = 0;
+            if (t <= 10) {
+                y = t;
+            } else if (t == 11) {
+                y = 10;
+            } else if (t <= 20) {
+                y = 10 - (t - 11);
+            } else {
+                y = t <= 30 ? t - 20 : 10 - (t - 30);
+            }
+            return 20 + segno * y;
+        };
     };
-    const auto esito = CercaEvento(Evento::MassimaElongazione, ricerca::ULTIMO_INDICE_MERCURIO,
-                                   inizio, calcola, NIENTE);
-    ASSERT_TRUE(esito.trovato);
-    EXPECT_EQ(esito.giorni, 30);
+    for (const auto& [evento, segno] :
+         {std::pair{Evento::MassimaElongazione, 1.0}, std::pair{Evento::Congiunzione, -1.0}}) {
+        const auto esito =
+            CercaEvento(evento, ricerca::ULTIMO_INDICE_MERCURIO, inizio, profilo(segno), NIENTE);
+        ASSERT_TRUE(esito.trovato) << segno;
+        EXPECT_EQ(esito.giorni, 30) << segno;
+    }
 }
 
 TEST(CercaEvento, WithoutAnExtremumStopsOnTheLastDayComputed) {

@@ -12,10 +12,12 @@
 
 #include <memory>
 
-// Form1 with the message box replaced by a list of the messages, so a test never blocks.
+// Form1 with the message box replaced by a list of the messages, so a test never blocks;
+// Esegui, the runner of every command, open to a test's own commands.
 class Form1Prova : public ui::Form1 {
   public:
     QStringList errori;
+    using ui::Form1::Esegui;
 
   protected:
     void MostraErrore(const QString& messaggio) override { errori << messaggio; }

@@ -1,6 +1,8 @@
 // Form1 with real widgets and real clicks: the start-up, the layout as a table, the focus
 // order, the commands Calcola, Oggi and Chiudi, the six steps with their carries, and the
 // errors that stop a command without changing the window.
+#include "astro/errore.h"
+#include "astro/procedura.h"
 #include "finestra_prova.h"
 #include "pixel_prova.h"
 #include "ui/applicazione.h"
@@ -14,6 +16,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QtTest>
+
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -36,12 +41,17 @@ QString NomeDelFuoco(QWidget& finestra) {
 struct Istantanea {
     QStringList data, mercurio, venere;
     QImage figura1, figura2;
+    double elongMercurio, elongVenere;
     bool operator==(const Istantanea&) const = default;
 };
 
-Istantanea Fotografa(QWidget& f) {
-    return {Data(f), Pannello(f, 1), Pannello(f, 2), Figura(f, 1), Figura(f, 2)};
+Istantanea Fotografa(Form1Prova& f) {
+    return {Data(f),      Pannello(f, 1),    Pannello(f, 2), Figura(f, 1),
+            Figura(f, 2), f.ElongMercurio(), f.ElongVenere()};
 }
+
+// A day near the model's end on which Mercury computes and Venus is refused, at 12:00 UT.
+const QStringList GIORNO_SOLO_MERCURIO{"21", "12", "179991", "12", "0"};
 
 } // namespace
 
@@ -70,6 +80,10 @@ class ProvaForm1 : public QObject {
     void erroriDeiPassi_data();
     void erroriDeiPassi();
     void calcolaFuoriIntervallo();
+    void nienteAMeta_data();
+    void nienteAMeta();
+    void ogniErroreFinisceNelRiquadro();
+    void discoColDiametroDiUnDecimoDiGiornoDopo();
     void riquadroErroreInItaliano();
     void menuContestualeInItaliano();
     void icona();
@@ -509,6 +523,95 @@ void ProvaForm1::calcolaFuoriIntervallo() {
     QCOMPARE(dopo.mercurio, oggi.mercurio);
     QCOMPARE(dopo.venere, oggi.venere);
     QVERIFY(dopo.figura1 == oggi.figura1 && dopo.figura2 == oggi.figura2);
+}
+
+void ProvaForm1::nienteAMeta_data() {
+    QTest::addColumn<QString>("bottone");
+    QTest::addColumn<QStringList>("prima"); // the boxes, computed, before the command
+    QTest::addColumn<QStringList>("dopo");  // the moment the command computes
+    // Near the model's end Venus drops out before Mercury: on this day Mercury computes and
+    // Venus is refused, the day before both compute.
+    const QStringList giorno = GIORNO_SOLO_MERCURIO;
+    QStringList vigilia = giorno;
+    vigilia[0] = QString::number(giorno[0].toInt() - 1);
+    QTest::newRow("Calcola") << "Calcola" << QStringList() << giorno;
+    QTest::newRow("+1g") << "Command5" << vigilia << giorno;
+}
+
+void ProvaForm1::nienteAMeta() {
+    QFETCH(QString, bottone);
+    QFETCH(QStringList, prima);
+    QFETCH(QStringList, dopo);
+    const astro::DataOra momento{dopo[0].toStdString(), dopo[1].toStdString(),
+                                 dopo[2].toStdString(), dopo[3].toStdString(),
+                                 dopo[4].toStdString()};
+    const double JD = astro::IstanteImmesso(momento);
+    QVERIFY_THROWS_EXCEPTION(astro::ErroreCalcolo, astro::OsservaPianeta(astro::VENERE, JD));
+    astro::OsservaPianeta(astro::MERCURIO, JD); // computes: an error here fails the test
+    auto f = ApriFinestra();
+    if (prima.isEmpty()) {
+        ImpostaData(*f, dopo); // typed, not computed: the panels show today
+    } else {
+        ImpostaData(*f, prima);
+        Clic(*f, "Calcola");
+        QCOMPARE(f->errori, QStringList());
+    }
+    const Istantanea fermo = Fotografa(*f);
+    Clic(*f, bottone);
+    QCOMPARE(f->errori, QStringList{"Data fuori dall'intervallo di calcolo"});
+    // Mercury computed, Venus refused: nothing was written, not the boxes, not Mercury.
+    const Istantanea dopoErrore = Fotografa(*f);
+    QCOMPARE(dopoErrore.data, fermo.data);
+    QCOMPARE(dopoErrore.mercurio, fermo.mercurio);
+    QCOMPARE(dopoErrore.venere, fermo.venere);
+    QVERIFY(dopoErrore.figura1 == fermo.figura1);
+    QVERIFY(dopoErrore.figura2 == fermo.figura2);
+    QCOMPARE(dopoErrore.elongMercurio, fermo.elongMercurio);
+    QCOMPARE(dopoErrore.elongVenere, fermo.elongVenere);
+}
+
+void ProvaForm1::ogniErroreFinisceNelRiquadro() {
+    // Whatever stops a command, the "Errore" box tells it and the window goes on: a fault
+    // of the program (an empty optional read, a logic error, something not an exception)
+    // as much as the computation's own errors.
+    auto f = ApriFinestra();
+    const Istantanea prima = Fotografa(*f);
+    f->Esegui([] {
+        const std::optional<int> vuoto;
+        static_cast<void>(vuoto.value());
+    });
+    f->Esegui([] { throw std::logic_error("errore di logica"); });
+    f->Esegui([] { throw 42; });
+    const QString imprevisto = "Errore imprevisto: il comando si è interrotto.";
+    QCOMPARE(f->errori, QStringList({imprevisto, imprevisto, imprevisto}));
+    f->Esegui([] { throw astro::ErroreCalcolo(); });
+    QCOMPARE(f->errori.last(), QString("Data fuori dall'intervallo di calcolo"));
+    QVERIFY(f->isVisible());
+    QVERIFY(Fotografa(*f) == prima);
+}
+
+void ProvaForm1::discoColDiametroDiUnDecimoDiGiornoDopo() {
+    // Venus on 11 February 2020, gibbous in the evening sky, her diameter growing through
+    // 16.5": 16.49" at 11:00 and 16.51" at 13:24, 0.1 day later. The gibbous disc is drawn
+    // with N arcs, N the diameter 0.1 day after the moment rounded: 17 at 11:00, as at
+    // 13:24, one more than at 8:36. The lit limb, on the right in the evening, lies N
+    // pixels right of the centre.
+    auto f = ApriFinestra();
+    const QColor giallo(255, 255, 0);
+    auto limbo = [&](const QString& ore, const QString& minuti) {
+        ImpostaData(*f, {"11", "2", "2020", ore, minuti});
+        Clic(*f, "Calcola");
+        return Estremi(Figura(*f, 2), 100, giallo).second;
+    };
+    const int alle836 = limbo("8", "36");
+    const int alle13 = limbo("13", "24");
+    QCOMPARE(Pannello(*f, 2)[0], QString("16.51"));
+    const int alle11 = limbo("11", "0");
+    QCOMPARE(Pannello(*f, 2)[0], QString("16.49"));
+    QCOMPARE(Pannello(*f, 2)[3], QString("Sera"));
+    QCOMPARE(alle11, alle13);
+    QCOMPARE(alle11, alle836 + 1);
+    QVERIFY(f->errori.isEmpty());
 }
 
 void ProvaForm1::riquadroErroreInItaliano() {
