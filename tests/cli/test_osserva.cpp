@@ -515,6 +515,10 @@ TEST(OsservaDate, TheFirstIsTheZonesDateOfTheMomentAndSkippedDatesAreLeftOut) {
         ASSERT_EQ(righe.size(), p.date.size()) << e.uscita;
         for (std::size_t n = 0; n < righe.size(); ++n) {
             EXPECT_EQ(righe[n].at("data"), p.date[n]);
+            // West of Greenwich the offset is negative: New York on summer time.
+            if (p.argomenti[1] == "America/New_York") {
+                EXPECT_EQ(righe[n].at("tramonto_sole").substr(19), "-04:00");
+            }
         }
     }
 }
