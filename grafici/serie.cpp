@@ -64,16 +64,6 @@ void Linea(QChart& grafico, const Assi& assi, const DatiApparizioni& dati, const
     }
 }
 
-// Given: a range of values. Sets the axis to it, widened to whole multiples of the tick
-// interval, with ticks from zero.
-void Adatta(QValueAxis& asse, double minimo, double massimo, double intervallo) {
-    asse.setTickType(QValueAxis::TicksDynamic);
-    asse.setTickAnchor(0);
-    asse.setTickInterval(intervallo);
-    asse.setRange(std::floor(minimo / intervallo) * intervallo,
-                  std::ceil(massimo / intervallo) * intervallo);
-}
-
 QString DataBreve(const cielo::DataLocale& data) {
     return Italiano().toString(luogo::DataQt(data), QStringLiteral("d MMM"));
 }
@@ -130,8 +120,8 @@ void SerieElongazione(QChart& grafico, const Assi& assi, const DatiApparizioni& 
     }
     sovrapposizione.Etichette(std::move(etichette));
     // Room for the labels beyond the greatest elongations.
-    const double limite = massimo * 1.25 + 4;
-    Adatta(*assi.valori, -limite, limite, 20);
+    const double limite = massimo * 1.1 + 2;
+    assi.valori->setRange(-limite, limite);
 }
 
 void SerieAltezza(QChart& grafico, const Assi& assi, const DatiApparizioni& dati) {
@@ -189,7 +179,7 @@ void SerieAltezza(QChart& grafico, const Assi& assi, const DatiApparizioni& dati
         Aggiungi(grafico, assi, linea, true);
     }
     // Below the horizon only its first degrees matter: where the planet sets.
-    Adatta(*assi.valori, std::min(-10.0, soglia - 5), massimo + 2, 10);
+    assi.valori->setRange(std::min(-10.0, soglia - 5), massimo + 2);
 }
 
 void SerieMagnitudine(QChart& grafico, const Assi& assi, const DatiApparizioni& dati) {
@@ -209,7 +199,7 @@ void SerieMagnitudine(QChart& grafico, const Assi& assi, const DatiApparizioni& 
     assi.valori->setReverse(true);
     // Mercury near inferior conjunction grows fainter than +5, lost in the Sun's glare long
     // before: the axis stops at +4 to leave the visible range its room.
-    Adatta(*assi.valori, minimo - 0.2, std::min(massimo + 0.2, 4.0), 1);
+    assi.valori->setRange(minimo - 0.2, std::min(massimo + 0.2, 4.0));
 }
 
 } // namespace grafici

@@ -1,7 +1,8 @@
 // The series of the three apparitions charts, made from the data: the signed elongation
 // with its greatest elongations and conjunctions, the altitude at civil twilight with the
 // threshold and the apparitions shaded, and the magnitude. Each function replaces the
-// chart's series with its own, attached to the chart's two axes, and fits the value axis.
+// chart's series with its own, attached to the chart's two axes, and sets the value axis
+// to the range the chart needs (the chart's ticks round it).
 #pragma once
 
 #include "grafici/dati.h"

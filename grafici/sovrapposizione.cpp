@@ -63,8 +63,12 @@ void Sovrapposizione::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidge
         // Centred on its point, but whole inside the plot area.
         const double sinistra = std::clamp(punto.x() - riquadro.width() / 2, area.left(),
                                            std::max(area.left(), area.right() - riquadro.width()));
-        const double base =
-            e.sotto ? punto.y() + 7 + metrica.ascent() : punto.y() - 7 - metrica.descent();
+        // Below or above as asked, on the other side where the plot area ends first.
+        const double sotto = punto.y() + 7 + metrica.ascent();
+        const double sopra = punto.y() - 7 - metrica.descent();
+        const bool giu = e.sotto ? sotto + metrica.descent() <= area.bottom()
+                                 : sopra - metrica.ascent() < area.top();
+        const double base = giu ? sotto : sopra;
         p->setPen(e.colore);
         p->drawText(QPointF(sinistra, base), e.testo);
     }

@@ -3,6 +3,7 @@
 #include "grafici/serie.h"
 #include "grafici/stile.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsLinearLayout>
 #include <QLegend>
 
@@ -71,6 +72,11 @@ void Tavola::Mostra(const DatiApparizioni& dati) {
                      *sovrapposizioni_[Elongazione]);
     SerieAltezza(*grafici_[Altezza], {date_[Altezza], valori_[Altezza]}, dati);
     SerieMagnitudine(*grafici_[Magnitudine], {date_[Magnitudine], valori_[Magnitudine]}, dati);
+    for (int i = 0; i < 3; ++i) {
+        valori_[i]->setTickType(QValueAxis::TicksDynamic);
+        valori_[i]->setTickAnchor(0);
+        valoriGrezzi_[i] = {valori_[i]->min(), valori_[i]->max()};
+    }
     Cursore(std::nullopt);
     Fascia(std::nullopt);
     if (!dati.giorni.empty()) {
@@ -103,6 +109,31 @@ void Tavola::Tacche() {
     const int tacche = std::clamp(int(std::lround(mesi)) + 1, 2, std::min(13, perLarghezza));
     for (QDateTimeAxis* x : date_) {
         x->setTickCount(tacche);
+    }
+}
+
+// The value axes' ticks: the finest step of the chart's list that leaves two lines of
+// label text between ticks at the plot area's height; the range widened to whole finest
+// steps only, so that a coarse step never stretches the chart.
+void Tavola::Passi() {
+    static const std::array<std::vector<double>, 3> PASSI{
+        std::vector<double>{10, 20, 30, 45, 90}, std::vector<double>{5, 10, 20, 30, 45, 90},
+        std::vector<double>{0.5, 1, 2, 5, 10}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [minimo, massimo] = valoriGrezzi_[i];
+        const double alto = grafici_[i]->plotArea().height();
+        const double riga = QFontMetricsF(valori_[i]->labelsFont()).height();
+        double passo = PASSI[i].back();
+        for (const double p : PASSI[i]) {
+            if (alto * p / (massimo - minimo) >= 2 * riga) {
+                passo = p;
+                break;
+            }
+        }
+        const double fine = PASSI[i].front();
+        valori_[i]->setTickInterval(passo);
+        valori_[i]->setRange(std::floor(minimo / fine) * fine, std::ceil(massimo / fine) * fine);
+        valori_[i]->setLabelFormat(passo < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
     }
 }
 
@@ -150,6 +181,8 @@ void Tavola::Allinea() {
         }
     };
     const QMargins base(MARGINE, MARGINE, MARGINE_DESTRO, MARGINE);
+    disponi({base, base, base});
+    Passi();
     disponi({base, base, base});
     std::array<double, 3> sinistra{}, destra{};
     for (int i = 0; i < 3; ++i) {

@@ -51,11 +51,13 @@ class Tavola : public QGraphicsWidget {
 
   private:
     void Tacche();
+    void Passi();
 
     std::array<QChart*, 3> grafici_{};
     std::array<QDateTimeAxis*, 3> date_{};
     std::array<QValueAxis*, 3> valori_{};
     std::array<Sovrapposizione*, 3> sovrapposizioni_{};
+    std::array<std::pair<double, double>, 3> valoriGrezzi_{}; // the range each chart needs
     QDate da_, a_;
     bool allineando_ = false;
 };

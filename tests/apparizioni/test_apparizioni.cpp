@@ -435,6 +435,25 @@ class ProvaApparizioni : public QObject {
         }
     }
 
+    // Not a check: with PIANETI_FOTO=FILE, the window as it opens (the zone's city, the
+    // next twelve months) with the first evening apparition chosen, saved for a look or
+    // for the README. Run it alone (-functions lists the names) on a real display.
+    void fotografia() {
+        const QString file = qEnvironmentVariable("PIANETI_FOTO");
+        if (file.isEmpty()) {
+            QSKIP("PIANETI_FOTO non impostata");
+        }
+        auto* tabella = Controllo<QTableView>(F(), "Tabella");
+        for (int riga = 0; riga < F().Modello()->rowCount(); ++riga) {
+            if (F().Modello()->Apparizione(riga).momento == cielo::Momento::Sera) {
+                tabella->selectRow(riga);
+                break;
+            }
+        }
+        QTest::qWait(300);
+        QVERIFY(F().grab().save(file));
+    }
+
     // The exports: a PNG that loads at the page's size, an SVG that parses and draws, a
     // CSV with a header and one line of eleven fields per row; a wrong name is refused.
     void esportazioni() {

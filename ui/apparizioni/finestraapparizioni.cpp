@@ -7,6 +7,7 @@
 #include "ui/apparizioni/moduloluogo.h"
 #include "ui/apparizioni/pannellogiorno.h"
 #include "ui/apparizioni/vistagrafici.h"
+#include "ui/disegnopianeta.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -141,10 +144,27 @@ void FinestraApparizioni::CreaControlli() {
     tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabella_->verticalHeader()->setVisible(false);
     tabella_->setAlternatingRowColors(true);
-    pannello_ = new PannelloGiorno(destra);
-    colonnaDestra->addWidget(titoloTabella);
-    colonnaDestra->addWidget(tabella_, 1);
-    colonnaDestra->addWidget(pannello_);
+    // The table above the day panel, the border between them movable; the panel scrolls
+    // rather than squeeze its discs on a small screen.
+    auto* tabellaEGiorno = new QSplitter(Qt::Vertical, destra);
+    auto* sopraTabella = new QWidget(tabellaEGiorno);
+    auto* colonnaTabella = new QVBoxLayout(sopraTabella);
+    colonnaTabella->setContentsMargins(0, 0, 0, 0);
+    colonnaTabella->addWidget(titoloTabella);
+    colonnaTabella->addWidget(tabella_, 1);
+    pannello_ = new PannelloGiorno;
+    auto* scorriGiorno = new QScrollArea(tabellaEGiorno);
+    scorriGiorno->setWidget(pannello_);
+    scorriGiorno->setWidgetResizable(true);
+    scorriGiorno->setFrameShape(QFrame::NoFrame);
+    tabellaEGiorno->addWidget(sopraTabella);
+    tabellaEGiorno->addWidget(scorriGiorno);
+    tabellaEGiorno->setStretchFactor(0, 1);
+    tabellaEGiorno->setStretchFactor(1, 3);
+    colonnaDestra->addWidget(tabellaEGiorno);
+    // Room for the day panel's two discs side by side.
+    destra->setMinimumWidth(2 * LATO_FIGURA.width() + 40 +
+                            scorriGiorno->verticalScrollBar()->sizeHint().width());
     divisore->addWidget(sinistra);
     divisore->addWidget(destra);
     divisore->setStretchFactor(0, 3);

@@ -114,11 +114,13 @@ void PannelloGiorno::Mostra(const grafici::DatiApparizioni& dati, std::size_t in
                                 "align='right'>&nbsp;%3</td></tr>")
                      .arg(nome, a, b);
     };
+    // The Sun in the order of the clock: the morning's twilight and rise, then the
+    // evening's set and twilight.
     riga(QStringLiteral("<b>Sole</b>"), QString(), QString());
-    riga(QStringLiteral("tramonto, fine del crepuscolo civile"), Ora(g.tramontoSole, fuso),
-         Ora(g.fineCrepuscolo, fuso));
-    riga(QStringLiteral("inizio del crepuscolo civile, alba"), Ora(g.inizioCrepuscolo, fuso),
-         Ora(g.albaSole, fuso));
+    riga(QStringLiteral("inizio del crepuscolo civile"), Ora(g.inizioCrepuscolo, fuso), {});
+    riga(QStringLiteral("alba"), Ora(g.albaSole, fuso), {});
+    riga(QStringLiteral("tramonto"), Ora(g.tramontoSole, fuso), {});
+    riga(QStringLiteral("fine del crepuscolo civile"), Ora(g.fineCrepuscolo, fuso), {});
     const auto& m = g.Di(cielo::Pianeta::Mercurio);
     const auto& v = g.Di(cielo::Pianeta::Venere);
     riga(QString(), QStringLiteral("<b><font color='#c00000'>Mercurio</font></b>"),
