@@ -1,6 +1,7 @@
 // Rising, setting and twilight: every moment found has the body's centre at the event's
 // altitude, inside its 24 hours; a short dip through the altitude near the poles is found,
 // a near miss is not; polar day and night have no events.
+#include "cielo/giorno.h"
 #include "cielo/momenti.h"
 
 #include "astro/errore.h"
@@ -10,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,37 @@ TEST(Momenti, FoundMomentsHaveTheCentreAtTheAltitudeWithinTheirDay) {
         }
     }
     EXPECT_GT(trovati, 1000);
+}
+
+TEST(Momenti, EveryDayRecordOfFiveYearsHasItsBodiesAtTheirAltitudes) {
+    // Consecutive dates share their nodes; each event of the records, at the equator and at
+    // 45 degrees, has its body's centre at the event's altitude.
+    std::vector<cielo::GiornoLocale> date;
+    for (int i = 0; i < 5 * 365; ++i) {
+        date.push_back({{2000, 1, 1}, 2451545.0 + i});
+    }
+    for (double lat : {0.0, 45.0}) {
+        const cielo::Luogo luogo{lat, 0};
+        for (const cielo::GiornoCielo& g : cielo::Giorni(luogo, date)) {
+            const std::pair<std::optional<double>, double> sole[] = {
+                {g.tramontoSole, cielo::ORIZZONTE_SOLE},
+                {g.fineCrepuscolo, cielo::CREPUSCOLO_CIVILE},
+                {g.inizioCrepuscolo, cielo::CREPUSCOLO_CIVILE},
+                {g.albaSole, cielo::ORIZZONTE_SOLE}};
+            for (const auto& [momento, altezza] : sole) {
+                ASSERT_TRUE(momento);
+                EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *momento), altezza, 1e-6) << *momento;
+            }
+            for (cielo::Pianeta p : cielo::PIANETI) {
+                for (const auto& momento : {g.Di(p).tramonto, g.Di(p).sorgere}) {
+                    ASSERT_TRUE(momento);
+                    EXPECT_NEAR(Altezza(cielo::CorpoDi(p), luogo, *momento),
+                                cielo::ORIZZONTE_PIANETA, 1e-6)
+                        << *momento;
+                }
+            }
+        }
+    }
 }
 
 // The latitude at which the Sun's centre culminates `oltre` degrees beyond the altitude:
