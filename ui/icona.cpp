@@ -36,12 +36,16 @@ QPixmap ImmagineIcona(int lato) {
     return immagine;
 }
 
-QIcon IconaProgramma() {
+QIcon IconaDa(QPixmap (*immagine)(int lato)) {
     QIcon icona;
     for (int lato : {16, 24, 32, 48, 64, 128, 256}) {
-        icona.addPixmap(ImmagineIcona(lato));
+        icona.addPixmap(immagine(lato));
     }
     return icona;
+}
+
+QIcon IconaProgramma() {
+    return IconaDa(ImmagineIcona);
 }
 
 } // namespace ui

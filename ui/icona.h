@@ -10,7 +10,11 @@ namespace ui {
 // One image of the icon, lato x lato pixels, on a transparent ground.
 QPixmap ImmagineIcona(int lato);
 
-// The icon in 16, 24, 32, 48, 64, 128 and 256 pixels.
+// Given: the drawing of an icon at a side in pixels.
+// Returns: the icon in 16, 24, 32, 48, 64, 128 and 256 pixels.
+QIcon IconaDa(QPixmap (*immagine)(int lato));
+
+// The program's icon, IconaDa(ImmagineIcona).
 QIcon IconaProgramma();
 
 } // namespace ui

@@ -268,34 +268,31 @@ class ProvaApparizioni : public QObject {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("errore");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("latitudine non numerica") << "Latitudine"
-                                                 << "quarantuno"
-                                                 << "ErroreLatitudine"
-                                                 << "Latitudine non valida";
-        QTest::newRow("latitudine oltre il polo") << "Latitudine"
-                                                  << "91"
-                                                  << "ErroreLatitudine"
-                                                  << "Latitudine non valida";
-        QTest::newRow("latitudine con la lettera di una longitudine") << "Latitudine"
-                                                                      << "41 E"
-                                                                      << "ErroreLatitudine"
-                                                                      << "Latitudine non valida";
-        QTest::newRow("longitudine oltre 180") << "Longitudine"
-                                               << "-180,5"
-                                               << "ErroreLongitudine"
-                                               << "Longitudine non valida";
-        QTest::newRow("longitudine infinita") << "Longitudine"
-                                              << "inf"
-                                              << "ErroreLongitudine"
-                                              << "Longitudine non valida";
-        QTest::newRow("fuso sconosciuto") << "Fuso"
-                                          << "Europe/Roma"
-                                          << "ErroreFuso"
-                                          << "Fuso orario sconosciuto";
-        QTest::newRow("fuso vuoto") << "Fuso"
-                                    << ""
-                                    << "ErroreFuso"
-                                    << "Fuso orario sconosciuto";
+        struct Caso {
+            const char* nome;
+            const char* campo;
+            const char* testo;
+            const char* errore;
+            const char* messaggio;
+        };
+        const Caso casi[] = {
+            {"latitudine non numerica", "Latitudine", "quarantuno", "ErroreLatitudine",
+             "Latitudine non valida"},
+            {"latitudine oltre il polo", "Latitudine", "91", "ErroreLatitudine",
+             "Latitudine non valida"},
+            {"latitudine con la lettera di una longitudine", "Latitudine", "41 E",
+             "ErroreLatitudine", "Latitudine non valida"},
+            {"longitudine oltre 180", "Longitudine", "-180,5", "ErroreLongitudine",
+             "Longitudine non valida"},
+            {"longitudine infinita", "Longitudine", "inf", "ErroreLongitudine",
+             "Longitudine non valida"},
+            {"fuso sconosciuto", "Fuso", "Europe/Roma", "ErroreFuso", "Fuso orario sconosciuto"},
+            {"fuso vuoto", "Fuso", "", "ErroreFuso", "Fuso orario sconosciuto"},
+        };
+        for (const Caso& c : casi) {
+            QTest::newRow(c.nome) << QString(c.campo) << QString(c.testo) << QString(c.errore)
+                                  << QString(c.messaggio);
+        }
     }
 
     void ingressoNonValido() {

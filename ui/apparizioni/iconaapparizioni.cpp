@@ -1,6 +1,7 @@
 #include "ui/apparizioni/iconaapparizioni.h"
 
 #include "grafici/stile.h"
+#include "ui/icona.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -48,11 +49,7 @@ QPixmap ImmagineIconaApparizioni(int lato) {
 }
 
 QIcon IconaApparizioni() {
-    QIcon icona;
-    for (int lato : {16, 24, 32, 48, 64, 128, 256}) {
-        icona.addPixmap(ImmagineIconaApparizioni(lato));
-    }
-    return icona;
+    return IconaDa(ImmagineIconaApparizioni);
 }
 
 } // namespace ui

@@ -11,7 +11,7 @@ namespace ui {
 // One image of the icon, lato x lato pixels, on a transparent ground.
 QPixmap ImmagineIconaApparizioni(int lato);
 
-// The icon in 16, 24, 32, 48, 64, 128 and 256 pixels.
+// The icon in the sizes of IconaDa.
 QIcon IconaApparizioni();
 
 } // namespace ui
