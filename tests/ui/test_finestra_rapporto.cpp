@@ -42,6 +42,7 @@ class ProvaFinestraRapporto : public QObject {
   private slots:
     void riquadriAlRapportoDelloSchermo();
     void nuovoRapportoNuovoDisegno();
+    void unSoloDisegnoAlRapportoGiusto();
     void allaScalaUnoIPixelDiPrima();
     void descrizioneSegueIlDisegno_data();
     void descrizioneSegueIlDisegno();
@@ -85,6 +86,25 @@ void ProvaFinestraRapporto::nuovoRapportoNuovoDisegno() {
     riquadro.Superficie().RapportoPixel(altro);
     QCOMPARE(Schermo(riquadro), prima);
     QCOMPARE(riquadro.Superficie().RapportoPixel(), riquadro.devicePixelRatioF());
+}
+
+void ProvaFinestraRapporto::unSoloDisegnoAlRapportoGiusto() {
+    // A drawing goes straight to the screen's ratio, once: the repaints show it as it is.
+    ui::RiquadroImmagine riquadro(ui::SuperficieFigura(), nullptr);
+    riquadro.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&riquadro));
+    int disegni = 0;
+    riquadro.Disegna([&](ui::SuperficieDisegno& s) {
+        ++disegni;
+        s.Pulisci();
+        s.Cerchio(100, 100, 50, QColor(255, 0, 0));
+    });
+    QCOMPARE(disegni, 1);
+    QCOMPARE(riquadro.Superficie().RapportoPixel(), riquadro.devicePixelRatioF());
+    const QImage schermo = Schermo(riquadro);
+    riquadro.repaint();
+    QCOMPARE(disegni, 1);
+    QCOMPARE(schermo, riquadro.Superficie().Immagine().convertToFormat(QImage::Format_RGB32));
 }
 
 void ProvaFinestraRapporto::allaScalaUnoIPixelDiPrima() {

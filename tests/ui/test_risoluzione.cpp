@@ -135,6 +135,8 @@ class ProvaRisoluzione : public QObject {
     void fasciaIlluminataSenzaBuchi();
     void didascaliaAPienaRisoluzione_data() { Rapporti(); }
     void didascaliaAPienaRisoluzione();
+    void descrizioneComeIlDisegno_data();
+    void descrizioneComeIlDisegno();
 };
 
 void ProvaRisoluzione::allaScalaUnoIPixelDiPrima() {
@@ -293,6 +295,69 @@ void ProvaRisoluzione::didascaliaAPienaRisoluzione() {
     const int diversi = Diversi(alta, ingrandita, 0, alta.height());
     QVERIFY2(diversi > inchiostroUno.width() * inchiostroUno.height() / 2,
              qPrintable(QString::number(diversi)));
+}
+
+void ProvaRisoluzione::descrizioneComeIlDisegno_data() {
+    QTest::addColumn<Pianeta>("pianeta");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("psi");
+    QTest::addColumn<bool>("sera");
+    QTest::addColumn<QString>("descrizione");
+    // The Sun's centre 7200 units a degree from the planet's, its radius 1872 units: it
+    // holds the planet's centre up to 0.26 degrees, its limb is in the box (100 units
+    // from the planet's centre) up to 0.27389 degrees.
+    QTest::newRow("gibbosa, mattina")
+        << Pianeta::Mercurio << 0.75 << 20.0 << false
+        << "Mercurio: 75% illuminato, lato illuminato a sinistra; mattina";
+    QTest::newRow("fase 0.01: ancora la falce")
+        << Pianeta::Venere << 0.01 << 0.2 << true
+        << "Venere: 1% illuminato, lato illuminato a destra; sera";
+    QTest::newRow("0.2 gradi: sul Sole")
+        << Pianeta::Venere << 0.005 << 0.2 << true << "Venere: disco nero sul Sole";
+    QTest::newRow("0.259 gradi: sul Sole")
+        << Pianeta::Mercurio << 0.005 << 0.259 << false << "Mercurio: disco nero sul Sole";
+    QTest::newRow("0.265 gradi, mattina: il bordo a sinistra")
+        << Pianeta::Venere << 0.005 << 0.265 << false
+        << "Venere: disco nero, bordo del Sole a sinistra";
+    QTest::newRow("0.2735 gradi, sera: il bordo all'orlo destro")
+        << Pianeta::Venere << 0.005 << 0.2735 << true
+        << "Venere: disco nero, bordo del Sole a destra";
+    QTest::newRow("0.28 gradi: il Sole fuori dal riquadro")
+        << Pianeta::Venere << 0.005 << 0.28 << true << "Venere: disco nero; sera";
+    QTest::newRow("0.28 gradi, mattina")
+        << Pianeta::Mercurio << 0.002 << 0.28 << false << "Mercurio: disco nero; mattina";
+}
+
+void ProvaRisoluzione::descrizioneComeIlDisegno() {
+    QFETCH(Pianeta, pianeta);
+    QFETCH(double, k);
+    QFETCH(double, psi);
+    QFETCH(bool, sera);
+    QFETCH(QString, descrizione);
+    astro::OsservazionePianeta o{};
+    o.primo.k = k;
+    o.primo.psi = psi;
+    o.k2 = sera ? k / 2 : k * 2;
+    o.d2 = 20;
+    o.sera = sera;
+    QCOMPARE(ui::DescrizioneOsservazione(pianeta, o), descrizione);
+    // What it says of the Sun and of the lit side, the picture shows.
+    const QImage img = ui::FiguraOsservazione(pianeta, o, DATA, 1).copy(0, 20, 200, 180);
+    const QColor contorno = pianeta == Pianeta::Mercurio ? QColor(255, 100, 0) : SOLE;
+    const int sinistra = ContaTutti(img.copy(0, 0, 100, 180), contorno) +
+                         ContaTutti(img.copy(0, 0, 100, 180), GIALLO);
+    const int destra = ContaTutti(img.copy(100, 0, 100, 180), contorno) +
+                       ContaTutti(img.copy(100, 0, 100, 180), GIALLO);
+    QCOMPARE(sinistra + destra > 0, !descrizione.contains("disco nero;"));
+    if (descrizione.contains("destra")) {
+        QVERIFY(destra > sinistra);
+    }
+    if (descrizione.contains("sinistra")) {
+        QVERIFY(sinistra > destra);
+    }
+    if (descrizione.contains("disco nero")) {
+        QCOMPARE(img.pixelColor(100, 80), QColor(0, 0, 0));
+    }
 }
 
 QTEST_MAIN(ProvaRisoluzione)
