@@ -1,5 +1,6 @@
 // The search from the command line: the day found by the window's search, the event named
 // as observers name it, and chains of searches each starting on the day found.
+#include "cli/aiuto.h"
 #include "cli/eventi.h"
 
 #include "astro/errore.h"
@@ -121,6 +122,9 @@ TEST(CercaEventi, AStartOnTheEventFindsTheNextOfItsKind) {
 TEST(CercaEventi, TheHorizonIsTheWindowsTable) {
     EXPECT_EQ(cli::Orizzonte(cli::MERCURIO), 118);
     EXPECT_EQ(cli::Orizzonte(cli::VENERE), 598);
+    // The help text says the same.
+    EXPECT_NE(cli::TestoAiuto().find("guarda avanti 118\ngiorni per Mercurio e 598 per Venere."),
+              std::string::npos);
 }
 
 TEST(CercaEventi, AMomentOutsideTheModelIsRefused) {
