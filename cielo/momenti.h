@@ -17,13 +17,16 @@ inline constexpr double ORIZZONTE_PIANETA = -0.5667; // a planet's set and rise
 // Given: a body, a place, the Julian Day (UT) of local noon and the altitude of the event.
 // Returns: the first moment after noon, within 24 hours, at which the body's centre goes
 //          down through that altitude (Julian Day, UT); none when it does not happen in
-//          those 24 hours (polar day or night, a planet that never sets).
+//          those 24 hours (polar day or night, a planet that never sets). The moment has
+//          the centre at the altitude to 1e-6 degrees or better.
+// Throws astro::ErroreCalcolo for a noon outside the model's range.
 std::optional<double> Tramonto(Corpo corpo, const Luogo& luogo, double mezzogiorno, double altezza);
 
 // Sorgere
 // Given: as Tramonto.
 // Returns: the last moment before noon, within 24 hours, at which the centre comes up
 //          through that altitude; none when it does not happen in those 24 hours.
+// Throws as Tramonto.
 std::optional<double> Sorgere(Corpo corpo, const Luogo& luogo, double mezzogiorno, double altezza);
 
 } // namespace cielo
