@@ -87,8 +87,9 @@ CircostanzePianeta CalcolaPianeta(const ElementiPianeta& p, double T) {
     // 13. Cosine of the elongation: (R^2 + delta^2 - r^2) / (2 R delta). Rounding can lift
     // it a hair above 1 when the planet stands on the Sun's centre: ElongazioneDaCoseno
     // takes that as elongation 0. It is positive while the Earth lies farther from the Sun
-    // than the planet; tens of thousands of years from 1900 the drifting eccentricities
-    // break that, and an inner planet would stand 90 degrees or more from the Sun: outside
+    // than the planet; more than a hundred thousand years from 1900 the drifting
+    // eccentricities break that on some days (Venus from the year 124723, Mercury from
+    // 202300), and an inner planet would stand 90 degrees or more from the Sun: outside
     // the model's range.
     const double c = (d * ((R * R + (p.D1 / d) * (p.D1 / d)) - r * r)) / (p.D1per2 * R);
     if (!(c > 0)) {

@@ -1,6 +1,7 @@
 // Mercury and Venus: one evaluation, the two-evaluation procedure, the model's range.
 #include "astro/calendario.h"
 #include "astro/errore.h"
+#include "astro/pannello.h"
 #include "astro/pianeta.h"
 #include "astro/procedura.h"
 
@@ -126,11 +127,32 @@ TEST(CalcolaPianeta, FarDatesGiveAResultOrTheRangeErrorNeverAHang) {
     EXPECT_THROW(astro::CalcolaPianeta(VENERE, NAN), astro::ErroreCalcolo);
 }
 
-TEST(CalcolaPianeta, TheModelHoldsFromAbout293000BcToAd269000) {
-    for (double anno : {-293000.0, -100000.0, -4713.0, 0.0, 30000.0, 269000.0}) {
-        const double JD = astro::GiornoGiuliano(1, 1, anno);
-        EXPECT_NO_THROW(astro::OsservaPianeta(MERCURIO, JD)) << anno;
-        EXPECT_NO_THROW(astro::OsservaPianeta(VENERE, JD)) << anno;
+TEST(OsservaPianeta, TheMeasuredEdgesOfTheRange) {
+    // Measured day by day: both planets compute on every day from 21 June -113678 to
+    // 7 June 112060; beyond, Venus and then Mercury are refused on some days; nothing
+    // computes after 21 November 269869 (the Earth's eccentricity leaves the ellipse).
+    const struct {
+        double giorno, mese, anno;
+        bool mercurio, venere; // computes
+    } casi[] = {
+        {21, 6, -113678, true, true},   {1, 1, 2000, true, true},    {7, 6, 112060, true, true},
+        {8, 6, 112060, true, false},    {9, 4, 197860, false, true}, {21, 11, 269869, true, true},
+        {22, 11, 269869, false, false},
+    };
+    for (const auto& c : casi) {
+        // 12:00 UT, with the panel texts, as the window computes it.
+        const double JD = astro::GiornoGiuliano(c.giorno, c.mese, c.anno) + 0.5;
+        for (const auto& [pianeta, calcola] :
+             {std::pair{&MERCURIO, c.mercurio}, std::pair{&VENERE, c.venere}}) {
+            bool calcolato = true;
+            try {
+                astro::TestiDelPannello(astro::OsservaPianeta(*pianeta, JD), ".");
+            } catch (const astro::ErroreCalcolo&) {
+                calcolato = false;
+            }
+            EXPECT_EQ(calcolato, calcola) << c.giorno << "/" << c.mese << "/" << c.anno << " "
+                                          << (pianeta == &MERCURIO ? "Mercurio" : "Venere");
+        }
     }
 }
 
