@@ -162,6 +162,10 @@ void SerieAltezza(QChart& grafico, const Assi& assi, const DatiApparizioni& dati
             sotto->append(x, soglia);
         }
         auto* area = new QAreaSeries(sopra, sotto);
+        // The area does not own its two bounds: made its children, they go with it when
+        // the chart removes its series.
+        sopra->setParent(area);
+        sotto->setParent(area);
         area->setObjectName(NomeSerie("apparizione", a.pianeta));
         QColor velo = Colore(a.pianeta);
         velo.setAlpha(55);
