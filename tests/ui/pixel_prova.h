@@ -1,10 +1,25 @@
-// Shared by the drawing tests: counting and locating the pixels of a colour in an image.
+// Shared by the drawing tests: the pictures' colours and half-turns, and counting and
+// locating the pixels of a colour in an image.
 #pragma once
+
+#include "ui/rasterellisse.h"
 
 #include <QColor>
 #include <QImage>
 
+#include <numbers>
 #include <utility>
+
+// The picture boxes' background and drawing colour, the Sun's disc, and two test colours.
+inline const QColor BLU(0, 0, 255);
+inline const QColor GIALLO(255, 255, 0);
+inline const QColor SOLE(255, 150, 0);
+inline const QColor ROSSO(255, 0, 0);
+inline const QColor VERDE(0, 255, 0);
+
+// The left half-turn of an arc, from 12 o'clock anticlockwise to 6 o'clock.
+inline constexpr float PI = std::numbers::pi_v<float>;
+inline const ui::Settore SINISTRA{PI / 2, 3 * PI / 2};
 
 // Pixels of the colour in row y.
 inline int ContaRiga(const QImage& img, int y, QColor colore) {

@@ -13,9 +13,6 @@ using ui::SuperficieDisegno;
 
 namespace {
 
-const QColor BLU(0, 0, 255);
-const QColor GIALLO(255, 255, 0);
-const QColor SOLE(255, 150, 0);
 const QColor CONTORNO_SOLE_MERCURIO(255, 100, 0);
 const QColor NERO(0, 0, 0);
 

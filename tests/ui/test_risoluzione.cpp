@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <numbers>
 
 using ui::DatiDisegno;
 using ui::Pianeta;
@@ -19,15 +18,6 @@ using ui::Settore;
 using ui::SuperficieDisegno;
 
 namespace {
-
-const QColor BLU(0, 0, 255);
-const QColor GIALLO(255, 255, 0);
-const QColor ROSSO(255, 0, 0);
-const QColor VERDE(0, 255, 0);
-const QColor SOLE(255, 150, 0);
-
-constexpr float PI = std::numbers::pi_v<float>;
-const Settore SINISTRA{PI / 2, 3 * PI / 2};
 
 const astro::DataOra DATA{"24", "3", "2020", "12", "0"};
 

@@ -6,20 +6,12 @@
 
 #include <QtTest>
 
-#include <numbers>
 
 using ui::Settore;
 using ui::SuperficieDisegno;
 
 namespace {
 
-const QColor BLU(0, 0, 255);
-const QColor GIALLO(255, 255, 0);
-const QColor ROSSO(255, 0, 0);
-const QColor VERDE(0, 255, 0);
-
-constexpr float PI = std::numbers::pi_v<float>;
-const Settore SINISTRA{PI / 2, 3 * PI / 2};
 const Settore DESTRA{3 * PI / 2, PI / 2};
 
 QColor Pixel(const SuperficieDisegno& s, int x, int y) {
