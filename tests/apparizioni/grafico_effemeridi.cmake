@@ -36,7 +36,8 @@ foreach(parte "<svg" "Mercurio e Venere da 41,90° N, 12,48° E \\(Europe/Rome\\
 endforeach()
 
 grafico(${CARTELLA}/roma.gif 2)
-if(NOT errori MATCHES "^effemeridi: --grafico vuole il nome di un file .png o .svg")
+# One line of its own among whatever a library writes before it.
+if(NOT errori MATCHES "(^|\n)effemeridi: --grafico vuole il nome di un file .png o .svg")
     message(FATAL_ERROR "roma.gif: ${errori}")
 endif()
 if(EXISTS ${CARTELLA}/roma.gif)

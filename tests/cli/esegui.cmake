@@ -1,5 +1,6 @@
 # Runs effemeridi once and checks what it did: the exit code, a pattern in its standard
-# output and one in its standard error, and for CSV or JSON that the output reads back:
+# output and one in its standard error (a leading ^ there: the start of one of its lines),
+# and for CSV or JSON that the output reads back:
 # RIGHE rows or events, each with numbers where numbers belong.
 # cmake -DPROGRAMMA=... -DARGOMENTI=a|b|c -DESITO=0 [-DUSCITA=re] [-DERRORE=re]
 #       [-DFORMATO=csv|json -DRIGHE=n] [-DPNG=file] -P esegui.cmake
@@ -16,8 +17,14 @@ endif()
 if(USCITA AND NOT uscita MATCHES "${USCITA}")
     message(FATAL_ERROR "stdout does not match '${USCITA}':\n${uscita}")
 endif()
-if(ERRORE AND NOT errore MATCHES "${ERRORE}")
-    message(FATAL_ERROR "stderr does not match '${ERRORE}':\n${errore}")
+# The program's own lines: a library may write lines of its own to standard error before
+# them (Qt 6.8 does, on a system time zone it does not know), so a leading ^ in ERRORE
+# stands for the start of any line.
+if(ERRORE)
+    string(REGEX REPLACE "^\\^" "(^|\n)" errore_righe "${ERRORE}")
+    if(NOT errore MATCHES "${errore_righe}")
+        message(FATAL_ERROR "stderr does not match '${ERRORE}':\n${errore}")
+    endif()
 endif()
 if(NOT ERRORE AND NOT errore STREQUAL "")
     message(FATAL_ERROR "unexpected stderr: ${errore}")
