@@ -6,10 +6,12 @@
 
 namespace cielo {
 
-// A place on the Earth: geodetic latitude and longitude, degrees, north and east positive.
+// A place on the Earth: geodetic latitude and longitude on the WGS84 ellipsoid, degrees,
+// north and east positive; height above the ellipsoid, metres.
 struct Luogo {
     double latitudine;
     double longitudine;
+    double quota = 0;
 };
 
 // Geocentric ecliptic coordinates referred to the mean equinox of date.
