@@ -6,25 +6,33 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
-# Debian 12 packages that building and running the windows need (run.sh): the compiler
-# and CMake, Qt with its charts, SVG, Wayland platform plugin and Italian texts, the
-# captions' fonts, ERFA and Boost for the sky from a place, the time zone data.
+# The Debian release, 12 or 13, from /etc/os-release: a few packages differ between them.
+DEBIAN_VERSIONE="$(. /etc/os-release && echo "${VERSION_ID:-}")"
+
+# Packages that building and running the windows need (run.sh): the compiler and CMake,
+# Qt with its charts, SVG, Wayland platform plugin and Italian texts, the captions' fonts,
+# ERFA and Boost for the sky from a place, the time zone data. Qt's OpenGL headers are a
+# package of their own on Debian 12; on Debian 13 qt6-base-dev holds them.
 PACKAGES_FINESTRE=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
-    qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-wayland
+    qt6-charts-dev qt6-svg-dev qt6-wayland
     liberfa-dev libboost-dev tzdata
 )
+[ "$DEBIAN_VERSIONE" = 12 ] && PACKAGES_FINESTRE+=(libqt6opengl6-dev)
 
-# Debian 12 packages the whole build and the tests need (test.sh): the windows' and the
-# test frameworks, benchmarks, sanitizers, packaging checks and the Wayland compositor.
+# Packages the whole build and the tests need (test.sh): the windows' and the test
+# frameworks, benchmarks, sanitizers, packaging checks, the Wayland compositor, and
+# debootstrap for the Debian 13 run (scripts/debian13.sh). clang is Debian's default
+# version: 14 on Debian 12, 19 on Debian 13.
 PACKAGES=(
     "${PACKAGES_FINESTRE[@]}"
     libgtest-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev valgrind
+    clang libclang-rt-dev valgrind
     desktop-file-utils appstream dpkg-dev file
     libnova-dev
     weston
+    debootstrap
 )
 
 install_missing() {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang-14, libFuzzer, AddressSanitizer and UndefinedBehavior-
+# Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehavior-
 # Sanitizer) into build-fuzz/ and runs each for the given seconds (default 10), one after
 # the other, starting from the seed corpus in fuzz/corpus/. New inputs go to
 # build-fuzz/corpus/, a failing input to build-fuzz/artefatti/; the first failure stops.
@@ -10,7 +10,7 @@ SECONDI="${1:-10}"
 shift || true
 
 if [ ! -f "$FUZZ_BUILD/CMakeCache.txt" ]; then
-    CXX=clang++-14 cmake -S "$ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DPIANETI_FUZZ=ON -DBUILD_TESTING=OFF -DPIANETI_BENCH=OFF
 fi
 cmake --build "$FUZZ_BUILD" --target fuzz
