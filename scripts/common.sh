@@ -11,13 +11,14 @@ DEBIAN_VERSIONE="$(. /etc/os-release && echo "${VERSION_ID:-}")"
 
 # Packages that building and running the windows need (run.sh): the compiler and CMake,
 # Qt with its charts, SVG, Wayland platform plugin and Italian texts, the captions' fonts,
-# ERFA and Boost for the sky from a place, the time zone data. Qt's OpenGL headers are a
+# ERFA and Boost for the sky from a place, the time zone data, the GeoNames towns with their
+# Italian names that the place form searches (libgeonames). Qt's OpenGL headers are a
 # package of their own on Debian 12; on Debian 13 qt6-base-dev holds them.
 PACKAGES_FINESTRE=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
     qt6-charts-dev qt6-svg-dev qt6-wayland
-    liberfa-dev libboost-dev tzdata
+    liberfa-dev libboost-dev tzdata libgeonames-dev
 )
 [ "$DEBIAN_VERSIONE" = 12 ] && PACKAGES_FINESTRE+=(libqt6opengl6-dev)
 
