@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Run by scripts/debian13.sh inside its build tree, as root, from the clone: installs the
+# packages test.sh names for this release, builds everything but the benchmarks into build/
+# at low priority (the host's builds share the processor), runs the CTest suite, and makes
+# the .deb from that same build into build/deb/. Prints the time of each step.
+source "$(dirname "$0")/common.sh"
+
+passo=$(date +%s)
+install_missing "${PACKAGES[@]}" ccache
+echo "== pacchetti: $(($(date +%s) - passo)) s"
+
+# The compiler cache lives in the tree, not in the clone, so that a later run reuses it.
+export CCACHE_DIR=/var/cache/ccache-pianeti
+passo=$(date +%s)
+configure -DBUILD_TESTING=ON -DPIANETI_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+nice -n 10 cmake --build "$BUILD"
+echo "== costruzione: $(($(date +%s) - passo)) s"
+
+passo=$(date +%s)
+QT_QPA_PLATFORM=offscreen nice -n 10 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+echo "== prove: $(($(date +%s) - passo)) s"
+
+passo=$(date +%s)
+(cd "$BUILD" && cpack -G DEB -B "$BUILD/deb")
+echo "== pacchetto: $(($(date +%s) - passo)) s"
