@@ -10,6 +10,8 @@
 #include "cli/formato_testo.h"
 #include "cli/opzioni.h"
 #include "cli/osserva.h"
+#include "cli/posizioni.h"
+#include "posizioni/intervallo.h"
 
 #include <sstream>
 
@@ -77,6 +79,18 @@ void Apparizioni(const Richiesta& r, const Osservatorio& osservatorio, std::ostr
         separatore);
 }
 
+void PosizioniPrecise(const Richiesta& r, const std::optional<QTimeZone>& fuso, std::ostream& out,
+                      std::string_view separatore) {
+    std::optional<posizioni::Osservatore> osservatore;
+    if (r.luogo) {
+        osservatore =
+            posizioni::Osservatore{r.luogo->latitudine, r.luogo->longitudine, r.luogo->quota};
+    }
+    Scrivi<Posizioni>(r.formato, {ScriviPosizioniTesto, ScriviPosizioniCsv, ScriviPosizioniJson},
+                      CalcolaPosizioni(r.inizio, r.passo, r.righe, r.corpi, osservatore, fuso), out,
+                      separatore);
+}
+
 } // namespace
 
 int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
@@ -95,6 +109,15 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
         luogo = ScegliOsservatorio(esito.richiesta->luogo, esito.richiesta->fuso);
         if (!luogo.osservatorio) {
             esito = {std::nullopt, luogo.errore};
+        }
+    }
+    // --posizioni: a zone only when one is named, for the local times of the text table.
+    std::optional<QTimeZone> fuso;
+    if (esito.richiesta && esito.richiesta->modo == Modo::Posizioni && esito.richiesta->fuso) {
+        const auto scelto = ScegliFuso(esito.richiesta->fuso);
+        fuso = scelto.fuso;
+        if (!fuso) {
+            esito = {std::nullopt, scelto.errore};
         }
     }
     if (!esito.richiesta) {
@@ -146,10 +169,16 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
         case Modo::Apparizioni:
             Apparizioni(r, *luogo.osservatorio, out, separatore);
             break;
+        case Modo::Posizioni:
+            PosizioniPrecise(r, fuso, out, separatore);
+            break;
         case Modo::Grafico:
             break;
         }
     } catch (const astro::ErroreCalcolo& e) {
+        err << "effemeridi: " << e.what() << '\n';
+        return ESITO_ERRORE_CALCOLO;
+    } catch (const posizioni::FuoriIntervallo& e) {
         err << "effemeridi: " << e.what() << '\n';
         return ESITO_ERRORE_CALCOLO;
     }

@@ -3,6 +3,7 @@
 #include "astro/pannello.h"
 #include "cli/campi.h"
 #include "cli/campi_cielo.h"
+#include "cli/campi_posizioni.h"
 
 #include <string>
 
@@ -133,6 +134,10 @@ void ScriviOsservaCsv(std::ostream& out, const Osservazioni& osservazioni) {
 
 void ScriviApparizioniCsv(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni) {
     Elementi(out, NomiApparizione(), apparizioni, ValoriApparizione);
+}
+
+void ScriviPosizioniCsv(std::ostream& out, const Posizioni& posizioni) {
+    Elementi(out, NomiPosizione(posizioni.dalLuogo), posizioni.righe, ValoriPosizione);
 }
 
 } // namespace cli

@@ -4,6 +4,7 @@
 
 #include "cli/eventi.h"
 #include "cli/osserva.h"
+#include "cli/posizioni.h"
 #include "cli/tabella.h"
 
 #include <ostream>
@@ -25,5 +26,9 @@ void ScriviOsservaCsv(std::ostream& out, const Osservazioni& osservazioni);
 
 // Columns: NomiApparizione; massima_elongazione empty when there is none.
 void ScriviApparizioniCsv(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni);
+
+// Columns: NomiPosizione (campi_posizioni.h), the place's only with a place; a quantity
+// that does not apply to the body is an empty field.
+void ScriviPosizioniCsv(std::ostream& out, const Posizioni& posizioni);
 
 } // namespace cli

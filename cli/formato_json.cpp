@@ -3,6 +3,7 @@
 #include "astro/pannello.h"
 #include "cli/campi.h"
 #include "cli/campi_cielo.h"
+#include "cli/campi_posizioni.h"
 
 #include <cstdio>
 #include <string>
@@ -133,6 +134,14 @@ void ScriviApparizioniJson(std::ostream& out, const std::vector<cielo::Apparizio
     Elenco(out, "apparizioni", apparizioni, [&](const cielo::Apparizione& apparizione) {
         Oggetto o(out);
         Membri(o, nomi, ValoriApparizione(apparizione));
+    });
+}
+
+void ScriviPosizioniJson(std::ostream& out, const Posizioni& posizioni) {
+    const auto nomi = NomiPosizione(posizioni.dalLuogo);
+    Elenco(out, "posizioni", posizioni.righe, [&](const RigaPosizione& riga) {
+        Oggetto o(out);
+        Membri(o, nomi, ValoriPosizione(riga));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "cli/eventi.h"
 #include "cli/osserva.h"
+#include "cli/posizioni.h"
 #include "cli/tabella.h"
 
 #include <ostream>
@@ -27,5 +28,10 @@ void ScriviOsservaJson(std::ostream& out, const Osservazioni& osservazioni);
 // {"apparizioni": [apparition, ...]} with the members NomiApparizione names; intera true
 // or false, massima_elongazione null when there is none.
 void ScriviApparizioniJson(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni);
+
+// {"posizioni": [row, ...]}; a row holds the members NomiPosizione names (campi_posizioni.h):
+// the moment, the body, the direction and the constellation as strings, numbers as
+// numbers, null for a quantity that does not apply to the body.
+void ScriviPosizioniJson(std::ostream& out, const Posizioni& posizioni);
 
 } // namespace cli

@@ -3,11 +3,14 @@
 #include "astro/pannello.h"
 #include "cli/campi_cielo.h"
 #include "cli/colonne.h"
+#include "cli/corpi.h"
 #include "luogo/luogo.h"
+#include "posizioni/direzione.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace cli {
@@ -76,6 +79,32 @@ std::string OraLocale(const std::optional<double>& giornoGiuliano,
 std::string Gradi(const std::optional<cielo::Orizzontali>& dove, double cielo::Orizzontali::*quale,
                   int decimali, std::string_view separatore) {
     return dove ? Cifre((*dove).*quale, decimali, separatore) : ASSENTE;
+}
+
+// A right ascension, degrees, in hours, minutes and seconds to a tenth: 02h31m49.1s.
+std::string OreMinutiSecondi(double gradi, std::string_view separatore) {
+    constexpr long long DECIMI_GIORNO = 24 * 36000;
+    const long long decimi = std::llround(gradi / 15 * 36000) % DECIMI_GIORNO;
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%02lldh%02lldm%02lld", decimi / 36000, decimi / 600 % 60,
+                  decimi / 10 % 60);
+    return testo + std::string(separatore) + std::to_string(decimi % 10) + "s";
+}
+
+// A declination or latitude, degrees, in signed degrees, minutes and seconds: -05°07'09".
+std::string GradiMinutiSecondi(double gradi) {
+    const long long secondi = std::llround(std::fabs(gradi) * 3600);
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%c%02lld°%02lld'%02lld\"",
+                  gradi < 0 && secondi > 0 ? '-' : '+', secondi / 3600, secondi / 60 % 60,
+                  secondi % 60);
+    return testo;
+}
+
+// A quantity that may not apply to the body, or a dash.
+std::string Cifre(const std::optional<double>& x, int decimali, std::string_view separatore,
+                  bool segno = false) {
+    return x ? Cifre(*x, decimali, separatore, segno) : ASSENTE;
 }
 
 } // namespace
@@ -176,6 +205,61 @@ void ScriviApparizioniTesto(std::ostream& out, const std::vector<cielo::Apparizi
                          a.intera ? "sì" : "no"});
     }
     ScriviColonne(out, {nomi}, celle, allinea);
+}
+
+void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
+                          std::string_view separatore) {
+    const auto& orologio = posizioni.orologio;
+    std::vector<std::string> gruppi{"", ""};
+    std::vector<std::string> nomi{"Data", "Ora UT"};
+    if (orologio) {
+        Accoda(nomi, {"Data locale", "Ora locale"});
+    }
+    nomi.push_back("Corpo");
+    gruppi.resize(nomi.size());
+    Accoda(gruppi, {"Apparenti", "", "J2000", "", "Eclittiche"});
+    Accoda(nomi, {"AR (h m s)", "Dec. (° ' \")", "AR (h m s)", "Dec. (° ' \")", "Long. (°)",
+                  "Lat. (°)", "Dist. (UA)", "Elong. (°)", "Ang. fase (°)", "Fase", "Diam. (\")",
+                  "Lembo (°)", "Magn."});
+    if (posizioni.dalLuogo) {
+        gruppi.resize(nomi.size());
+        gruppi.push_back("Dal luogo");
+        Accoda(nomi,
+               {"AR (h m s)", "Dec. (° ' \")", "Alt. (°)", "Alt. app. (°)", "Az. (°)", "Direz."});
+    }
+    std::vector<Al> allinea(nomi.size(), Al::Destra);
+    allinea[0] = Al::Sinistra;
+    allinea[2] = Al::Sinistra; // the local date, or the body
+    allinea[orologio ? 4 : 2] = Al::Sinistra;
+    allinea.back() = posizioni.dalLuogo ? Al::Sinistra : Al::Destra;
+    Righe celle;
+    for (const auto& r : posizioni.righe) {
+        const auto& p = r.posizione;
+        std::vector<std::string> riga{Data(r.data), Ora(r.data)};
+        if (orologio) {
+            const auto locale = orologio->Locale(r.giornoGiuliano + 30.0 / 86400);
+            Accoda(riga, {DataLocale(luogo::DataLocale(locale.data)),
+                          OraLocale(r.giornoGiuliano, *orologio)});
+        }
+        Accoda(riga,
+               {std::string(NomeDi(p.corpo).nome), OreMinutiSecondi(p.ascensioneRetta, separatore),
+                GradiMinutiSecondi(p.declinazione),
+                OreMinutiSecondi(p.ascensioneRettaJ2000, separatore),
+                GradiMinutiSecondi(p.declinazioneJ2000), Cifre(p.longitudine, 4, separatore),
+                Cifre(p.latitudine, 4, separatore, true), Cifre(p.distanza, 6, separatore),
+                Cifre(p.elongazione, 2, separatore, true), Cifre(p.angoloDiFase, 2, separatore),
+                Cifre(p.fase, 3, separatore), Cifre(p.diametro, 2, separatore),
+                Cifre(p.angoloLembo, 1, separatore), Cifre(p.magnitudine, 2, separatore, true)});
+        if (const auto& t = r.topocentrica) {
+            Accoda(riga,
+                   {OreMinutiSecondi(t->ascensioneRetta, separatore),
+                    GradiMinutiSecondi(t->declinazione), Cifre(t->altezza, 2, separatore, true),
+                    Cifre(t->altezzaApparente, 2, separatore, true),
+                    Cifre(t->azimut, 2, separatore), std::string(posizioni::Direzione(t->azimut))});
+        }
+        celle.push_back(std::move(riga));
+    }
+    ScriviColonne(out, {gruppi, nomi}, celle, allinea);
 }
 
 void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,

@@ -5,6 +5,7 @@
 #include "astro/pannello.h"
 #include "cli/eventi.h"
 #include "cli/osserva.h"
+#include "cli/posizioni.h"
 #include "cli/tabella.h"
 
 #include <ostream>
@@ -34,6 +35,14 @@ void ScriviOsservaTesto(std::ostream& out, const Osservazioni& osservazioni,
 // lies whole inside the dates searched.
 void ScriviApparizioniTesto(std::ostream& out, const std::vector<cielo::Apparizione>& apparizioni,
                             std::string_view separatore);
+
+// Date and UT time, with a zone its local date and time, the body, apparent and J2000
+// right ascension (h m s) and declination (° ' "), ecliptic longitude and latitude, distance
+// (au), signed elongation, phase angle, phase, diameter ("), bright limb's position angle,
+// magnitude; from a place the topocentric right ascension and declination, geometric and
+// apparent altitude, azimuth and its compass word. A quantity that does not apply is a dash.
+void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
+                          std::string_view separatore);
 
 // The eight panel texts, one a line: Mercury's, then Venus's.
 void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,

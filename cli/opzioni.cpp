@@ -1,6 +1,7 @@
 #include "cli/opzioni.h"
 
 #include "astro/conversioni.h"
+#include "cli/corpi.h"
 #include "luogo/luogo.h"
 
 #include <algorithm>
@@ -27,6 +28,11 @@ constexpr std::array<Voce<ricerca::Evento>, 2> EVENTI{
      {"congiunzione", ricerca::Evento::Congiunzione}}};
 constexpr std::array<Voce<Pianeta>, 2> NOMI_PIANETI{
     {{MERCURIO.chiave, MERCURIO}, {VENERE.chiave, VENERE}}};
+constexpr std::array<Voce<posizioni::Corpo>, 4> CORPI{
+    {{NOMI_CORPI[0].chiave, NOMI_CORPI[0].corpo},
+     {NOMI_CORPI[1].chiave, NOMI_CORPI[1].corpo},
+     {NOMI_CORPI[2].chiave, NOMI_CORPI[2].corpo},
+     {NOMI_CORPI[3].chiave, NOMI_CORPI[3].corpo}}};
 constexpr std::array<Voce<Formato>, 3> FORMATI{
     {{"testo", Formato::Testo}, {"csv", Formato::Csv}, {"json", Formato::Json}}};
 
@@ -118,19 +124,33 @@ double Coordinata(std::string testo, const std::string& nome, char positiva,
     return segno * *gradi;
 }
 
-// --luogo LAT,LON: latitude north positive (or N, S), longitude east positive (or E, and
-// O or W for west).
+// The height of --luogo: metres with the full stop, from QUOTA_MINIMA to QUOTA_MASSIMA.
+double Quota(const std::string& testo) {
+    const auto metri = astro::LetturaStretta(testo, ".");
+    if (!metri || !(*metri >= QUOTA_MINIMA && *metri <= QUOTA_MASSIMA)) {
+        throw ErroreUso{"quota non valida: '" + testo + "' (serve un numero di metri da " +
+                        astro::TestoDoppio(QUOTA_MINIMA, ".") + " a " +
+                        astro::TestoDoppio(QUOTA_MASSIMA, ".") + ", punto decimale)"};
+    }
+    return *metri;
+}
+
+// --luogo LAT,LON[,QUOTA]: latitude north positive (or N, S), longitude east positive (or
+// E, and O or W for west), and optionally the height above the ellipsoid in metres (else 0).
 cielo::Luogo Luogo(const std::string& valore) {
-    const auto virgola = valore.find(',');
-    if (virgola == std::string::npos || valore.find(',', virgola + 1) != std::string::npos) {
-        throw ErroreUso{"--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali "
-                        "(es. 41.9,12.5 o 33.87S,151.21E): '" +
+    constexpr auto NESSUNA = std::string::npos;
+    const auto prima = valore.find(',');
+    const auto seconda = prima == NESSUNA ? NESSUNA : valore.find(',', prima + 1);
+    if (prima == NESSUNA || (seconda != NESSUNA && valore.find(',', seconda + 1) != NESSUNA)) {
+        throw ErroreUso{"--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali, con la QUOTA "
+                        "in metri se serve (es. 41.9,12.5 o 33.87S,151.21E o 41.9,12.5,50): '" +
                         valore + "'"};
     }
-    return {
-        Coordinata(valore.substr(0, virgola), "latitudine", 'N', "S", luogo::LATITUDINE_MASSIMA),
-        Coordinata(valore.substr(virgola + 1), "longitudine", 'E', "OW",
-                   luogo::LONGITUDINE_MASSIMA)};
+    const auto longitudine = seconda == NESSUNA ? NESSUNA : seconda - prima - 1;
+    return {Coordinata(valore.substr(0, prima), "latitudine", 'N', "S", luogo::LATITUDINE_MASSIMA),
+            Coordinata(valore.substr(prima + 1, longitudine), "longitudine", 'E', "OW",
+                       luogo::LONGITUDINE_MASSIMA),
+            seconda == NESSUNA ? 0.0 : Quota(valore.substr(seconda + 1))};
 }
 
 // --altezza-minima: degrees with the full stop, from -90 to 90.
@@ -167,11 +187,13 @@ struct Opzioni {
     std::optional<Passo> passo;
     std::optional<ricerca::Evento> evento;
     std::optional<Pianeta> pianeta;
+    std::optional<posizioni::Corpo> corpo;
     std::optional<Formato> formato;
     std::optional<std::string> png;
     std::optional<int> scala;
     bool osserva = false;
     bool apparizioni = false;
+    bool posizioni = false;
     std::optional<std::string> grafico;
     std::optional<cielo::Luogo> luogo;
     std::optional<std::string> fuso;
@@ -203,6 +225,8 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
         o.evento = Scegli(EVENTI, nome, valore);
     } else if (nome == "--pianeta") {
         o.pianeta = Scegli(NOMI_PIANETI, nome, valore);
+    } else if (nome == "--corpo") {
+        o.corpo = Scegli(CORPI, nome, valore);
     } else if (nome == "--formato") {
         o.formato = Scegli(FORMATI, nome, valore);
     } else if (nome == "--scala") {
@@ -227,9 +251,9 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
 }
 
 Opzioni Leggi(const std::vector<std::string>& argomenti) {
-    static const std::array<std::string, 12> CON_VALORE{
-        "--righe", "--passo", "--cerca", "--pianeta",        "--formato", "--png",
-        "--scala", "--luogo", "--fuso",  "--altezza-minima", "--giorni",  "--grafico"};
+    static const std::array<std::string, 13> CON_VALORE{
+        "--righe", "--passo", "--cerca",          "--pianeta", "--formato", "--png",  "--scala",
+        "--luogo", "--fuso",  "--altezza-minima", "--giorni",  "--grafico", "--corpo"};
     Opzioni o;
     bool soloTesti = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -246,10 +270,12 @@ Opzioni Leggi(const std::vector<std::string>& argomenti) {
             o.osserva = true;
         } else if (a == "--apparizioni") {
             o.apparizioni = true;
+        } else if (a == "--posizioni") {
+            o.posizioni = true;
         } else {
             const auto uguale = a.find('=');
             const std::string nome = a.substr(0, uguale);
-            if (nome == "--osserva" || nome == "--apparizioni") {
+            if (nome == "--osserva" || nome == "--apparizioni" || nome == "--posizioni") {
                 throw ErroreUso{"l'opzione " + nome + " non vuole un valore"};
             }
             if (std::find(CON_VALORE.begin(), CON_VALORE.end(), nome) == CON_VALORE.end()) {
@@ -305,6 +331,32 @@ void DalLuogo(const Opzioni& o, Richiesta& r) {
     }
 }
 
+// --posizioni: a table of moments as the ephemeris table steps them, with the bodies and
+// the place; the options of the other forms are refused by name.
+void Posizioni(const Opzioni& o, Richiesta& r) {
+    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
+                                     {o.apparizioni, "--apparizioni"},
+                                     {o.grafico.has_value(), "--grafico"},
+                                     {o.evento.has_value(), "--cerca"},
+                                     {o.pianeta.has_value(), "--pianeta"},
+                                     {o.png.has_value(), "--png"}}) {
+        if (data) {
+            throw ErroreUso{std::string(nome) + " non vale con --posizioni"};
+        }
+    }
+    if (o.righe.value_or(1) > MASSIMO_RIGHE) {
+        throw ErroreUso{"troppe righe: " + o.righeTesto + " (al massimo " +
+                        std::to_string(MASSIMO_RIGHE) + " istanti con --posizioni)"};
+    }
+    r.modo = Modo::Posizioni;
+    r.passo = o.passo.value_or(Passo::Giorno);
+    r.luogo = o.luogo;
+    r.fuso = o.fuso;
+    if (o.corpo) {
+        r.corpi = {*o.corpo};
+    }
+}
+
 Richiesta Componi(const Opzioni& o) {
     Richiesta r;
     if (o.aiuto || o.versione) {
@@ -317,14 +369,22 @@ Richiesta Componi(const Opzioni& o) {
     }
     r.inizio = {o.testi[0], o.testi[1], o.testi[2], o.testi[3], o.testi[4]};
     const bool dalLuogo = o.osserva || o.apparizioni || o.grafico.has_value();
-    for (const auto& [data, nome] : {std::pair{o.luogo.has_value(), "--luogo"},
-                                     {o.fuso.has_value(), "--fuso"},
-                                     {o.giorni.has_value(), "--giorni"},
+    for (const auto& [data, nome] :
+         {std::pair{o.luogo.has_value(), "--luogo"}, {o.fuso.has_value(), "--fuso"}}) {
+        if (data && !dalLuogo && !o.posizioni) {
+            throw ErroreUso{std::string(nome) +
+                            " vale solo con --osserva, --apparizioni, --grafico o --posizioni"};
+        }
+    }
+    for (const auto& [data, nome] : {std::pair{o.giorni.has_value(), "--giorni"},
                                      {o.altezzaMinima.has_value(), "--altezza-minima"}}) {
         if (data && !dalLuogo) {
             throw ErroreUso{std::string(nome) +
                             " vale solo con --osserva, --apparizioni o --grafico"};
         }
+    }
+    if (o.corpo && !o.posizioni) {
+        throw ErroreUso{"--corpo vale solo con --posizioni"};
     }
     if (o.png && (o.evento || o.righe || o.passo || o.formato)) {
         throw ErroreUso{"--png vale solo per gli otto testi, senza --righe, --passo, --cerca "
@@ -335,7 +395,9 @@ Richiesta Componi(const Opzioni& o) {
     }
     r.png = o.png;
     r.scala = o.scala.value_or(1);
-    if (dalLuogo) {
+    if (o.posizioni) {
+        Posizioni(o, r);
+    } else if (dalLuogo) {
         DalLuogo(o, r);
     } else if (o.evento) {
         if (o.passo) {

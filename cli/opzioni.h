@@ -7,6 +7,7 @@
 #include "cielo/coordinate.h"
 #include "cli/pianeti.h"
 #include "cli/tabella.h"
+#include "posizioni/corpi.h"
 #include "search/ricerca.h"
 
 #include <optional>
@@ -22,6 +23,7 @@ enum class Modo {
     Osserva,     // --osserva: the sky of local dates from a place
     Apparizioni, // --apparizioni: the evening and morning apparitions from a place
     Grafico,     // --grafico alone: the apparitions charts from a place, into a file
+    Posizioni,   // --posizioni: the precise places of the Sun, the Moon and the planets
     Aiuto,       // --help
     Versione,    // --version
 };
@@ -37,6 +39,10 @@ inline constexpr int MASSIMO_GIORNI = 36500;
 inline constexpr int GIORNI_APPARIZIONI = 365;
 // Largest --scala of the --png picture.
 inline constexpr int MASSIMA_SCALA = 4;
+// Bounds of the height in --luogo LAT,LON,QUOTA, metres above the WGS84 ellipsoid: from
+// below the shores of the Dead Sea (-430 m) to above the highest summits (8849 m).
+inline constexpr double QUOTA_MINIMA = -500;
+inline constexpr double QUOTA_MASSIMA = 10000;
 
 struct Richiesta {
     Modo modo = Modo::Pannelli;
@@ -49,11 +55,14 @@ struct Richiesta {
     Formato formato = Formato::Testo;
     std::optional<std::string> png; // with the panel texts: the picture boxes into this file
     int scala = 1;                  // --scala: the picture's pixels a pixel of the window, 1 to 4
-    std::optional<cielo::Luogo> luogo; // --luogo, degrees, north and east positive
+    std::optional<cielo::Luogo> luogo; // --luogo, degrees, north and east positive, and
+                                       // the height, metres (0 when not given)
     std::optional<std::string> fuso;   // --fuso, an IANA name as typed, checked when used
     int giorni = GIORNI_APPARIZIONI;   // --giorni: local dates searched for apparitions
     double altezzaMinima = cielo::ALTEZZA_MINIMA; // --altezza-minima, degrees
     std::optional<std::string> grafico; // --grafico: the charts into this .png or .svg file
+    // --posizioni: the bodies of each moment, in order (--corpo, or all four).
+    std::vector<posizioni::Corpo> corpi{posizioni::CORPI.begin(), posizioni::CORPI.end()};
 };
 
 // The modes that observe from a place, in a time zone (--luogo and --fuso).

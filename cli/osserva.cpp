@@ -31,20 +31,28 @@ QDate PrimaData(const astro::DataOra& inizio, const QTimeZone& fuso) {
     return momento.toTimeZone(fuso).date();
 }
 
+EsitoFuso ScegliFuso(const std::optional<std::string>& fuso) {
+    const QTimeZone scelto =
+        fuso ? QTimeZone(QByteArray::fromStdString(*fuso)) : QTimeZone::systemTimeZone();
+    if (!scelto.isValid()) {
+        return {std::nullopt, fuso ? "fuso orario sconosciuto: '" + *fuso +
+                                         "' (serve un nome IANA, come "
+                                         "Europe/Rome)"
+                                   : "il fuso orario del sistema ('" +
+                                         QTimeZone::systemTimeZoneId().toStdString() +
+                                         "') non è noto: indicarne uno con --fuso"};
+    }
+    return {scelto, {}};
+}
+
 EsitoOsservatorio ScegliOsservatorio(const std::optional<cielo::Luogo>& luogo,
                                      const std::optional<std::string>& fuso) {
     const QTimeZone sistema = QTimeZone::systemTimeZone();
-    const QTimeZone scelto = fuso ? QTimeZone(QByteArray::fromStdString(*fuso)) : sistema;
-    if (!scelto.isValid()) {
-        return {std::nullopt,
-                fuso ? "fuso orario sconosciuto: '" + *fuso +
-                           "' (serve un nome IANA, come "
-                           "Europe/Rome)"
-                     : "il fuso orario del sistema ('" +
-                           QTimeZone::systemTimeZoneId().toStdString() +
-                           "') non è noto: indicarne uno con --fuso",
-                {}};
+    const auto esitoFuso = ScegliFuso(fuso);
+    if (!esitoFuso.fuso) {
+        return {std::nullopt, esitoFuso.errore, {}};
     }
+    const QTimeZone scelto = *esitoFuso.fuso;
     if (luogo) {
         return {Osservatorio{*luogo, scelto}, {}, {}};
     }

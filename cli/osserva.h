@@ -29,6 +29,17 @@ struct EsitoOsservatorio {
     std::string nota;
 };
 
+// The time zone of --fuso, or the usage error that leaves none.
+struct EsitoFuso {
+    std::optional<QTimeZone> fuso;
+    std::string errore;
+};
+
+// ScegliFuso
+// Given: the IANA zone name of --fuso, or none.
+// Returns: the zone named, else the system's; an unknown one is an error naming it.
+EsitoFuso ScegliFuso(const std::optional<std::string>& fuso);
+
 // ScegliOsservatorio
 // Given: the place and the IANA zone name of the options, either may be absent.
 // Returns: the zone named, else the system's; an unknown one is an error. The place

@@ -276,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The value is the next argument, whatever it is.
         Uscita{{"--apparizioni", "--luogo"},
                2,
-               "--luogo vuole LATITUDINE,LONGITUDINE in gradi "
-               "decimali (es. 41.9,12.5 o 33.87S,151.21E): '1'"}));
+               "--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali, con la QUOTA in "
+               "metri se serve (es. 41.9,12.5 o 33.87S,151.21E o 41.9,12.5,50): '1'"}));
 
 TEST(EsitiDelLuogo, FiveTextsMustBeNumbersAndFarDatesAreRefused) {
     auto e = Esegui(Con({"--osserva"}, Con(ROMA, {"1", "1", "2024", "12h", "0"})));

@@ -1,0 +1,29 @@
+// The fields of --posizioni that CSV and JSON share: their names, and their values as
+// texts: the moment in ISO 8601 UT, right ascensions in hours, other angles in degrees,
+// distances in au, diameters in arc-seconds, all unrounded with the full stop; a quantity
+// that does not apply to the body (the Sun's phase) has none.
+#pragma once
+
+#include "astro/calendario.h"
+#include "cli/campi_cielo.h"
+#include "cli/posizioni.h"
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// A moment of normalised texts (UT) in ISO 8601 to the second: 2024-03-31T12:00:00Z.
+std::string IstanteIso(const astro::DataOra& data);
+
+// Names of a row: istante, corpo, ascensione_retta, declinazione, ascensione_retta_j2000,
+// declinazione_j2000, longitudine, latitudine, distanza, elongazione, angolo_di_fase, fase,
+// diametro, angolo_lembo, magnitudine, costellazione; from a place also
+// ascensione_retta_topocentrica, declinazione_topocentrica, altezza, altezza_apparente,
+// azimut, direzione.
+std::vector<std::string> NomiPosizione(bool dalLuogo);
+
+// The values of a row, in the order of NomiPosizione (the place's only when it has them).
+std::vector<Valore> ValoriPosizione(const RigaPosizione& riga);
+
+} // namespace cli
