@@ -1,6 +1,6 @@
 # `cmake --install` into a scratch DESTDIR: exactly the expected files, PNG icons of the
-# sizes their folders name, a menu entry and metainfo that pass Debian's validators and
-# that name the installed program and icon.
+# sizes their folders name, a menu entry and metainfo that pass Debian's validators (but for
+# the missing homepage) and that name the installed program and icon.
 # Given: -DCOSTRUZIONE=<build tree> -DRADICE=<scratch folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/attesi.cmake)
 
@@ -23,7 +23,35 @@ foreach(lato IN LISTS LATI_ICONA)
 endforeach()
 
 set(metainfo ${USR}/share/metainfo/${ID_APPLICAZIONE}.metainfo.xml)
-esegui_o_ferma("appstreamcli validate" appstreamcli validate --no-net ${metainfo})
+# Debian's AppStream validator, its issues read one by one. The project has no web page, so
+# the one warning accepted is the missing homepage (AppStream 1.0, Debian 13); AppStream
+# before 1.0 (Debian 12) does not know the developer element yet and says so as an info.
+esegui_o_ferma("appstreamcli --version" appstreamcli --version)
+string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" versione_appstream "${uscita}")
+set(accettate "W: ${ID_APPLICAZIONE}:~: url-homepage-missing")
+if(versione_appstream VERSION_LESS 1.0)
+    list(APPEND accettate "I: ${ID_APPLICAZIONE}:[0-9]+: unknown-tag developer")
+endif()
+execute_process(COMMAND appstreamcli validate --no-net ${metainfo}
+    RESULT_VARIABLE esito OUTPUT_VARIABLE testo ERROR_VARIABLE errori)
+string(REGEX MATCHALL "(^|\n)[EWIP]: [^\n]*" segnalazioni "${testo}${errori}")
+foreach(segnalazione IN LISTS segnalazioni)
+    string(STRIP "${segnalazione}" segnalazione)
+    set(accettata FALSE)
+    foreach(modello IN LISTS accettate)
+        if(segnalazione MATCHES "^${modello}$")
+            set(accettata TRUE)
+        endif()
+    endforeach()
+    if(NOT accettata)
+        message(FATAL_ERROR "appstreamcli validate ${versione_appstream}: ${segnalazione}\n"
+            "${testo}${errori}")
+    endif()
+endforeach()
+# A failure with no issue named is the validator's own.
+if(NOT esito EQUAL 0 AND NOT segnalazioni)
+    message(FATAL_ERROR "appstreamcli validate (esito ${esito}):\n${testo}${errori}")
+endif()
 file(READ ${metainfo} componente)
 # The licence by its SPDX identifier, and no address that does not exist.
 foreach(riga "<project_license>GPL-3.0-or-later</project_license>"

@@ -1,6 +1,7 @@
 # `cpack -G DEB` into a scratch folder: one .deb holding exactly the expected files under
-# /usr, in section science, depending on Qt Widgets (found by dpkg-shlibdeps) and on the
-# Qt platform plugins (named by hand).
+# /usr, in section science, depending on Qt Widgets and Gui (found by dpkg-shlibdeps; Gui
+# holds the platform plugins) and on Qt's Italian texts and the fonts (named by hand),
+# every dependency a package of the release that built it.
 # Given: -DCPACK=<cpack program> -DCOSTRUZIONE=<build tree> -DCARTELLA=<scratch folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/attesi.cmake)
 
@@ -25,10 +26,33 @@ confronta_file("dpkg-deb -c" "${trovati}")
 esegui_o_ferma("dpkg-deb -f" dpkg-deb -f ${pacchetti} Package Section Depends Recommends
     Maintainer)
 foreach(campo "Package: pianeti-interni\n" "Section: science\n" "[ ,]libqt6widgets6[ ,(\n]"
-        "[ ,]qt6-qpa-plugins[ ,(\n]" "[ ,]libc6[ ,(\n]" "Recommends: qt6-wayland\n"
+        "[ ,]libqt6gui6[ ,(\n]" "[ ,]libc6[ ,(\n]" "[ ,]qt6-translations-l10n[ ,(\n]"
+        "[ ,]fonts-dejavu-extra[ ,(\n]" "Recommends: qt6-wayland\n"
         "Maintainer: Sviluppatori di Pianeti Interni\n")
     if(NOT uscita MATCHES "${campo}")
         message(FATAL_ERROR "campo di controllo mancante (${campo}):\n${uscita}")
+    endif()
+endforeach()
+
+# Every package depended on or recommended is one of this release, under its name here:
+# the build needed them all, so each is installed (one of its alternatives, if any).
+string(REGEX MATCHALL "(Depends|Recommends): [^\n]*" relazioni "${uscita}")
+string(REGEX REPLACE "(Depends|Recommends): " "" relazioni "${relazioni}")
+string(REPLACE "," ";" relazioni "${relazioni}")
+foreach(relazione IN LISTS relazioni)
+    string(REGEX REPLACE "\\([^)]*\\)" "" relazione "${relazione}")
+    string(REPLACE "|" ";" alternative "${relazione}")
+    set(installata FALSE)
+    foreach(nome IN LISTS alternative)
+        string(STRIP "${nome}" nome)
+        execute_process(COMMAND dpkg-query -W "-f=\${Status}" ${nome}
+            OUTPUT_VARIABLE stato ERROR_QUIET)
+        if(stato MATCHES "install ok installed")
+            set(installata TRUE)
+        endif()
+    endforeach()
+    if(NOT installata)
+        message(FATAL_ERROR "dipendenza non installata in questo sistema: ${relazione}")
     endif()
 endforeach()
 
