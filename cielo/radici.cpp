@@ -5,15 +5,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace cielo {
 
 namespace {
 
 constexpr std::uintmax_t ITERAZIONI = 100;
-// Brent's bits: the most it can use, half a double's mantissa.
-constexpr int BIT_BRENT = std::numeric_limits<double>::digits / 2;
+// Brent's bits: the turning point to 2^-16 of the time from the sample (a few seconds
+// for a step of a few days: the events are wanted to the minute).
+constexpr int BIT_BRENT = 16;
 
 // The number of steps from a to b, bounded so that a wrong step cannot loop for ever.
 long long Passi(double a, double b, double passo) {

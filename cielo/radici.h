@@ -30,8 +30,8 @@ std::vector<double> Radici(const FunzioneDelTempo& f, double a, double b, double
 // Given: f, [a, b] and the step (days; f must turn at most once within two steps).
 // Returns: the strict local maxima and minima of f inside (a, b), in order: each sample
 //          above (or below) both neighbours is refined by Brent's method between them, to
-//          about 1e-8 of the step (Brent's limit, the square root of the double's precision,
-//          taken on the time from the sample so that the Julian Day's size costs nothing).
+//          about 1e-5 of the step (taken on the time from the sample, so that the Julian
+//          Day's size costs no precision).
 std::vector<Svolta> Svolte(const FunzioneDelTempo& f, double a, double b, double passo);
 
 } // namespace cielo

@@ -46,28 +46,30 @@ double Diametro(double raggioKm, double distanzaUa) {
 
 } // namespace
 
-Istante::Istante(double giornoGiulianoUt) : ut_(giornoGiulianoUt) {
-    VerificaIntervallo(giornoGiulianoUt);
-    tt_ = TempoTerrestre(ut_);
-    eraEpv00(tt_, 0, terraElio_, terraBari_);
-    double dpsi = 0;
-    double deps = 0;
-    double epsa = 0;
-    double rb[3][3], rp[3][3], rbp[3][3], rn[3][3];
-    eraPn06a(tt_, 0, &dpsi, &deps, &epsa, rb, rp, rbp, rn, npb_);
-    obliquitaVera_ = epsa + deps;
-    tempoSiderale_ = eraGst06(ut_, 0, tt_, 0, npb_);
+Istante::Istante(double giornoGiulianoUt)
+    : ut_(giornoGiulianoUt), tt_((VerificaIntervallo(ut_), TempoTerrestre(ut_))),
+      terra_(TerraEsatta(tt_)) {}
+
+Istante::Istante(double giornoGiulianoUt, const TerraTabulata& terra)
+    : ut_(giornoGiulianoUt), tt_((VerificaIntervallo(ut_), TempoTerrestre(ut_))),
+      terra_(terra.A(tt_)) {}
+
+double Istante::TempoSiderale() const { return TempoSideraleRadianti() * ERFA_DR2D; }
+
+double Istante::TempoSideraleRadianti() const {
+    if (!tempoSiderale_) {
+        tempoSiderale_ = eraGst06(ut_, 0, tt_, 0, const_cast<double(*)[3]>(terra_.npb));
+    }
+    return *tempoSiderale_;
 }
 
-double Istante::TempoSiderale() const { return tempoSiderale_ * ERFA_DR2D; }
-
-double Istante::ObliquitaVera() const { return obliquitaVera_ * ERFA_DR2D; }
+double Istante::ObliquitaVera() const { return terra_.obliquitaVera * ERFA_DR2D; }
 
 void Istante::Astrometrica(Corpo corpo, Vettore& geo, Vettore& elio) const {
     // The Sun's barycentric place and velocity now; over a light time it moves a few km.
     double sole[3], vSole[3];
-    eraPmp(const_cast<double*>(terraBari_[0]), const_cast<double*>(terraElio_[0]), sole);
-    eraPmp(const_cast<double*>(terraBari_[1]), const_cast<double*>(terraElio_[1]), vSole);
+    eraPmp(const_cast<double*>(terra_.baricentrica[0]), const_cast<double*>(terra_.eliocentrica[0]), sole);
+    eraPmp(const_cast<double*>(terra_.baricentrica[1]), const_cast<double*>(terra_.eliocentrica[1]), vSole);
     double tau = 0; // light time, days
     // Three passes bring the light time to well under a microsecond.
     for (int passo = 0; passo < 3; ++passo) {
@@ -76,19 +78,19 @@ void Istante::Astrometrica(Corpo corpo, Vettore& geo, Vettore& elio) const {
         case Corpo::Sole: {
             // The Sun at t - tau less the Earth at t; its heliocentric vector is nil.
             for (int i = 0; i < 3; ++i) {
-                p[i] = sole[i] - vSole[i] * tau - terraBari_[0][i];
+                p[i] = sole[i] - vSole[i] * tau - terra_.baricentrica[0][i];
                 elio[i] = 0;
             }
             break;
         }
         case Corpo::Luna: {
             // The Moon at t - tau less the Earth at t: its geocentric vector then, less the
-            // Earth's motion over tau.
-            double luna[2][3];
-            eraMoon98(tt_ - tau, 0, luna);
+            // Earth's motion over tau. Over the 1.3 s of light time the Moon's velocity
+            // carries it back to far under a milli-arc-second.
+            const auto& luna = terra_.luna;
             for (int i = 0; i < 3; ++i) {
-                p[i] = luna[0][i] - terraBari_[1][i] * tau;
-                elio[i] = luna[0][i] + terraElio_[0][i];
+                p[i] = luna[0][i] - luna[1][i] * tau - terra_.baricentrica[1][i] * tau;
+                elio[i] = p[i] + terra_.eliocentrica[0][i];
             }
             break;
         }
@@ -97,7 +99,7 @@ void Istante::Astrometrica(Corpo corpo, Vettore& geo, Vettore& elio) const {
             double pianeta[2][3];
             eraPlan94(tt_ - tau, 0, NumeroErfa(corpo), pianeta);
             for (int i = 0; i < 3; ++i) {
-                p[i] = pianeta[0][i] + sole[i] - vSole[i] * tau - terraBari_[0][i];
+                p[i] = pianeta[0][i] + sole[i] - vSole[i] * tau - terra_.baricentrica[0][i];
                 elio[i] = pianeta[0][i];
             }
             break;
@@ -118,6 +120,7 @@ Posizione Istante::Di(Corpo corpo) const {
     pos.distanzaDalSole = eraPm(elio.data());
     pos.diametro = Diametro(Raggio(corpo), pos.distanza);
     Sferiche(geo.data(), pos.ascensioneRettaJ2000, pos.declinazioneJ2000);
+    pos.costellazione = CostellazioneDi(pos.ascensioneRettaJ2000, pos.declinazioneJ2000);
 
     // Deflection by the Sun (the planets; the Moon's is far below a milli-arc-second), then
     // annual aberration by the Earth's barycentric velocity.
@@ -125,28 +128,28 @@ Posizione Istante::Di(Corpo corpo) const {
     eraPn(geo.data(), &pos.distanza, u);
     double deflesso[3];
     eraCp(u, deflesso);
-    const double distanzaSoleTerra = eraPm(const_cast<double*>(terraElio_[0]));
+    const double distanzaSoleTerra = eraPm(const_cast<double*>(terra_.eliocentrica[0]));
     if (EPianeta(corpo)) {
         double q[3], e[3];
         double r = 0;
         double em = 0;
         eraPn(elio.data(), &r, q);
-        eraPn(const_cast<double*>(terraElio_[0]), &em, e);
+        eraPn(const_cast<double*>(terra_.eliocentrica[0]), &em, e);
         eraLd(1.0, u, q, e, em, 1e-9, deflesso);
     }
     double v[3];
-    eraSxp(LUCE_UA_GIORNI, const_cast<double*>(terraBari_[1]), v);
+    eraSxp(LUCE_UA_GIORNI, const_cast<double*>(terra_.baricentrica[1]), v);
     const double bm1 = std::sqrt(1 - eraPdp(v, v));
     double apparente[3];
     eraAb(deflesso, v, distanzaSoleTerra, bm1, apparente);
 
     // To the true equator and equinox of date, and to the true ecliptic of date.
     double data[3];
-    eraRxp(const_cast<double(*)[3]>(npb_), apparente, data);
+    eraRxp(const_cast<double(*)[3]>(terra_.npb), apparente, data);
     Sferiche(data, pos.ascensioneRetta, pos.declinazione);
     double eclittica[3][3];
     eraIr(eclittica);
-    eraRx(obliquitaVera_, eclittica);
+    eraRx(terra_.obliquitaVera, eclittica);
     double ecl[3];
     eraRxp(eclittica, data, ecl);
     Sferiche(ecl, pos.longitudine, pos.latitudine);
@@ -156,24 +159,31 @@ Posizione Istante::Di(Corpo corpo) const {
     if (corpo == Corpo::Sole) {
         return pos;
     }
-    const Posizione sole = Di(Corpo::Sole);
+    RispettoAlSole(pos, geo, elio);
+    return pos;
+}
+
+void Istante::RispettoAlSole(Posizione& pos, const Vettore& geo, const Vettore& elio) const {
+    if (!sole_) {
+        sole_ = Di(Corpo::Sole);
+    }
+    const Posizione& sole = *sole_;
     const double elongazione = Separazione(pos.vettore, sole.vettore);
     const bool est = eraAnpm((pos.longitudine - sole.longitudine) * ERFA_DD2R) > 0;
     pos.elongazione = est ? elongazione : -elongazione;
     // The phase angle at the body, between the Earth and the Sun.
     double versoTerra[3], versoSole[3];
-    eraSxp(-1, geo.data(), versoTerra);
-    eraSxp(-1, elio.data(), versoSole);
+    eraSxp(-1, const_cast<double*>(geo.data()), versoTerra);
+    eraSxp(-1, const_cast<double*>(elio.data()), versoSole);
     const double i = eraSepp(versoTerra, versoSole);
     pos.angoloDiFase = i * ERFA_DR2D;
     pos.fase = (1 + std::cos(i)) / 2;
     pos.angoloLembo = AngoloLembo(sole.ascensioneRetta * ERFA_DD2R, sole.declinazione * ERFA_DD2R,
                                   pos.ascensioneRetta * ERFA_DD2R, pos.declinazione * ERFA_DD2R);
-    if (EPianeta(corpo)) {
+    if (EPianeta(pos.corpo)) {
         pos.magnitudine =
-            MagnitudinePianeta(corpo, pos.distanzaDalSole, pos.distanza, *pos.angoloDiFase);
+            MagnitudinePianeta(pos.corpo, pos.distanzaDalSole, pos.distanza, *pos.angoloDiFase);
     }
-    return pos;
 }
 
 Topocentrica Istante::DalLuogo(const Posizione& pos, const Osservatore& o) const {
@@ -186,7 +196,7 @@ Topocentrica Istante::DalLuogo(const Posizione& pos, const Osservatore& o) const
     double celeste[3];
     double rotazione[3][3];
     eraIr(rotazione);
-    eraRz(-tempoSiderale_, rotazione);
+    eraRz(-TempoSideraleRadianti(), rotazione);
     eraRxp(rotazione, terrestre, celeste);
     eraSxp(1 / ERFA_DAU, celeste, celeste);
     double topo[3];
@@ -200,7 +210,7 @@ Topocentrica Istante::DalLuogo(const Posizione& pos, const Osservatore& o) const
     eraC2s(topo, &alfa, &delta);
     t.ascensioneRetta = eraAnp(alfa) * ERFA_DR2D;
     t.declinazione = delta * ERFA_DR2D;
-    const double h = eraAnpm(tempoSiderale_ + lambda - alfa);
+    const double h = eraAnpm(TempoSideraleRadianti() + lambda - alfa);
     t.angoloOrario = h * ERFA_DR2D;
     double azimut = 0;
     double altezza = 0;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "posizioni/corpi.h"
+#include "posizioni/terra.h"
+#include "posizioni/costellazione.h"
 
 #include <array>
 #include <optional>
@@ -29,6 +31,7 @@ struct Posizione {
     double declinazione;         // apparent, true equator of date
     double ascensioneRettaJ2000; // astrometric ICRS (J2000): light time only
     double declinazioneJ2000;    // astrometric ICRS
+    Costellazione costellazione; // IAU, of the astrometric place
     double longitudine;          // apparent ecliptic longitude of date (true ecliptic, equinox)
     double latitudine;           // apparent ecliptic latitude of date
     double distanza;             // from the Earth's centre, au, at the light-time moment
@@ -69,6 +72,11 @@ class Istante {
     // 1000-3000.
     explicit Istante(double giornoGiulianoUt);
 
+    // Given: a Julian Day (UT) and the Earth tabulated over a span (for the searches, which
+    // ask thousands of moments: see TerraTabulata for what it costs in precision).
+    // Throws FuoriIntervallo outside 1000-3000.
+    Istante(double giornoGiulianoUt, const TerraTabulata& terra);
+
     double Ut() const { return ut_; }          // Julian Day, UT
     double Tt() const { return tt_; }          // Julian Day, TT = UT + Delta T
     double TempoSiderale() const;              // Greenwich apparent sidereal time, degrees
@@ -90,12 +98,16 @@ class Istante {
     // heliocentric vector at the light-time moment.
     void Astrometrica(Corpo corpo, Vettore& geocentrico, Vettore& eliocentrico) const;
 
+    // Given: the body (not the Sun) and its apparent place so far: fills in what depends
+    // on the Sun's place.
+    void RispettoAlSole(Posizione& pos, const Vettore& geo, const Vettore& elio) const;
+
     double ut_, tt_;
-    double terraElio_[2][3]; // the Earth, heliocentric, au and au/day (BCRS axes)
-    double terraBari_[2][3]; // the Earth, barycentric
-    double npb_[3][3];       // GCRS to true equator and equinox of date
-    double obliquitaVera_;   // radians
-    double tempoSiderale_;   // radians
+    Terra terra_;
+    double TempoSideraleRadianti() const;
+
+    mutable std::optional<double> tempoSiderale_; // radians, once asked for
+    mutable std::optional<Posizione> sole_; // the Sun's place, once asked for
 };
 
 // Separazione
