@@ -285,7 +285,7 @@ void ProvaForm1::linee() {
 
 void ProvaForm1::ordineDelFuoco() {
     auto f = ApriFinestra();
-    QApplication::setActiveWindow(f.get());
+    f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     const QStringList atteso{"Picture1",    "Picture2",     "Giorno",      "Mese",      "Anno",
                              "Ore",         "Calcola",      "Oggi",        "Chiudi",    "Diametro1",
@@ -304,7 +304,7 @@ void ProvaForm1::ordineDelFuoco() {
 
 void ProvaForm1::invioEdEscNonFannoNulla() {
     auto f = ApriFinestra();
-    QApplication::setActiveWindow(f.get());
+    f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     const Istantanea prima = Fotografa(*f);
     auto* giorno = Controllo<QComboBox>(*f, "Giorno");
