@@ -1,0 +1,104 @@
+#include "cli/calendario_almanacco.h"
+
+#include "cli/campi_almanacco.h"
+#include "cli/campi_cielo.h"
+#include "cli/corpi.h"
+#include "luogo/luogo.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace cli {
+
+namespace {
+
+using cielo::TipoEvento;
+
+// A figure as an Italian reader writes it: decimal comma, the minus sign (U+2212), and
+// a plus sign when asked.
+std::string Cifra(double x, int decimali, bool segno = false) {
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%.*f", decimali, std::fabs(x));
+    std::string s = testo;
+    for (char& c : s) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    const bool zero = std::stod(testo) == 0;
+    if (x < 0 && !zero) {
+        return "\u2212" + s;
+    }
+    return segno && !zero ? "+" + s : s;
+}
+
+std::string Nome(posizioni::Corpo pianeta) {
+    return std::string(NomeDi(pianeta).nome);
+}
+
+} // namespace
+
+std::string TitoloEvento(const cielo::Evento& e) {
+    const std::string p = Nome(e.pianeta);
+    const std::string elongazione = " (" + Cifra(std::fabs(e.elongazione), 1) + "°)";
+    switch (e.tipo) {
+    case TipoEvento::MassimaElongazioneEst:
+        return p + " alla massima elongazione est" + elongazione;
+    case TipoEvento::MassimaElongazioneOvest:
+        return p + " alla massima elongazione ovest" + elongazione;
+    case TipoEvento::CongiunzioneInferiore:
+        return p + " in congiunzione inferiore";
+    case TipoEvento::CongiunzioneSuperiore:
+        return p + " in congiunzione superiore";
+    case TipoEvento::StazionarioInizioRetrogrado:
+        return p + " stazionario: inizia il moto retrogrado";
+    case TipoEvento::StazionarioFineRetrogrado:
+        return p + " stazionario: finisce il moto retrogrado";
+    case TipoEvento::MassimoSplendore:
+        return p + " al massimo splendore (" + Cifra(e.magnitudine, 1) + ")";
+    case TipoEvento::Dicotomia:
+        return p + " alla dicotomia: metà disco illuminato";
+    case TipoEvento::Perielio:
+        return p + " al perielio";
+    case TipoEvento::Afelio:
+        return p + " all'afelio";
+    case TipoEvento::CongiunzioneConVenere:
+        return p + " in congiunzione con Venere (" + Cifra(e.separazione.value_or(0), 1) + "°)";
+    case TipoEvento::CongiunzioneConLaLuna:
+        return "La Luna in congiunzione con " + p + " (" + Cifra(e.separazione.value_or(0), 1) +
+               "°)";
+    }
+    return p;
+}
+
+std::vector<VoceCalendario> VociAlmanacco(const Almanacco& a) {
+    std::vector<VoceCalendario> voci;
+    voci.reserve(a.eventi.size());
+    for (const cielo::Evento& e : a.eventi) {
+        const std::string utc = IstanteUtc(e.istante);
+        std::string descrizione = "Ora locale: " + MomentoIso(e.istante, a.orologio) +
+                                  "\nIstante (UT): " + utc +
+                                  "\nElongazione: " + Cifra(e.elongazione, 1, true) +
+                                  "°\nMagnitudine: " + Cifra(e.magnitudine, 1) +
+                                  "\nFase: " + Cifra(e.fase, 2) +
+                                  "\nDiametro: " + Cifra(e.diametro, 1) + "\"";
+        if (e.separazione) {
+            descrizione += "\nSeparazione: " + Cifra(*e.separazione, 2) + "°";
+        }
+        if (e.longitudine) {
+            descrizione += "\nLongitudine eclittica: " + Cifra(*e.longitudine, 2) + "°";
+        }
+        descrizione += "\nPosizioni geocentriche apparenti";
+        if (a.luogo) {
+            descrizione += "; luogo: " + *a.luogo;
+        }
+        const std::string giorno = utc.substr(0, 10);
+        voci.push_back({"pianeti-interni-" + std::string(cielo::NomeEvento(e.tipo)) + "-" +
+                            std::string(ChiavePianeta(e.pianeta)) + "-" + giorno,
+                        e.istante, std::nullopt, TitoloEvento(e), descrizione});
+    }
+    return voci;
+}
+
+} // namespace cli

@@ -1,0 +1,19 @@
+// The almanac's events as calendar entries: an Italian title and a description with the
+// figures, the local time and the place.
+#pragma once
+
+#include "cli/almanacco.h"
+#include "cli/formato_ics.h"
+
+#include <vector>
+
+namespace cli {
+
+// Given: an event. Returns: its Italian title, e.g. "Venere al massimo splendore (−4,7)".
+std::string TitoloEvento(const cielo::Evento& evento);
+
+// Given: the almanac. Returns: one entry per event, its identifier made of the event's
+//        name, the planet and the UT date (an event of one kind comes at most once a day).
+std::vector<VoceCalendario> VociAlmanacco(const Almanacco& almanacco);
+
+} // namespace cli

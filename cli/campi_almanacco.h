@@ -1,0 +1,27 @@
+// The fields of an almanac event that CSV, JSON and the calendar share: their names, and
+// their values as texts: the instant in ISO 8601 UT and on the zone's clock, numbers
+// unrounded with the full stop; a quantity that does not apply is none.
+#pragma once
+
+#include "cielo/almanacco.h"
+#include "cli/campi_cielo.h"
+#include "luogo/orologio.h"
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// A moment, Julian Day (UT), in ISO 8601 UT to the second: 2024-03-24T22:34:05Z.
+std::string IstanteUtc(double giornoGiuliano);
+
+// The planet's key, "mercurio" or "venere".
+std::string_view ChiavePianeta(posizioni::Corpo pianeta);
+
+// Names of an event: istante, istante_locale, pianeta, evento, elongazione, magnitudine,
+// fase, diametro, separazione, longitudine.
+std::vector<std::string> NomiEventoAlmanacco();
+std::vector<Valore> ValoriEventoAlmanacco(const cielo::Evento& evento,
+                                          const luogo::Orologio& orologio);
+
+} // namespace cli
