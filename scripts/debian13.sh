@@ -12,8 +12,7 @@
 #                    and a ccache that makes later runs faster;
 #   trixie-prova     a copy made for each run to install the .deb into, removed after.
 #   ALBERI=/altrove scripts/debian13.sh
-set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$(dirname "$0")/common.sh"
 ALBERI="${ALBERI:-/var/cache/pianeti-interni}"
 MINBASE="$ALBERI/trixie-minbase"
 COSTRUZIONE="$ALBERI/trixie"
@@ -25,6 +24,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "debian13.sh: serve root (debootstrap, chroot, mount)" >&2
     exit 1
 fi
+install_missing debootstrap
 
 # Given: a tree. Unmounts its /dev and /proc where they are mounted.
 smonta() {
