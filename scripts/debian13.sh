@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Pianeti Interni on Debian 13 (trixie), from the host, as root: in a minimal trixie tree
-# made with debootstrap, a clone of this checkout's HEAD is built (no benchmarks) and its
-# CTest suite run, and its .deb made from the same build; the .deb is then installed with
-# apt into a fresh copy of the minimal tree, both programs are run and it is removed. The
-# sanitizers, valgrind and the fuzz targets stay on the host (test.sh).
+# made with debootstrap, a clone of this checkout (HEAD, or the revision given) is built
+# (no benchmarks), its CTest suite run and its .deb made from the same build; the .deb is
+# then installed with apt into a fresh copy of the minimal tree, both programs are run and
+# it is removed. The sanitizers, valgrind and the fuzz targets stay on the host (test.sh).
 #
 # Trees, under ALBERI (default /var/cache/pianeti-interni, outside the clone), made once
 # and reused; a tree whose making was interrupted is made again:
@@ -11,6 +11,7 @@
 #   trixie           a copy of it with the build packages (scripts/common.sh), the clone
 #                    and a ccache that makes later runs faster;
 #   trixie-prova     a copy made for each run to install the .deb into, removed after.
+#   scripts/debian13.sh [REVISION]     REVISION: a commit of this checkout, HEAD if none
 #   ALBERI=/altrove scripts/debian13.sh
 source "$(dirname "$0")/common.sh"
 ALBERI="${ALBERI:-/var/cache/pianeti-interni}"
@@ -19,6 +20,7 @@ COSTRUZIONE="$ALBERI/trixie"
 PROVA="$ALBERI/trixie-prova"
 ARCHIVIO=http://deb.debian.org/debian
 CLONE=/root/pianeti-interni
+REVISIONE="${1:-HEAD}"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "debian13.sh: serve root (debootstrap, chroot, mount)" >&2
@@ -98,10 +100,11 @@ fai_albero "$MINBASE" debootstrap_trixie
 fai_albero "$COSTRUZIONE" copia_minbase
 tempo "alberi" "$inizio"
 
-# The clone: HEAD of this checkout, as committed.
+# The clone: the revision of this checkout, as committed.
 passo=$(date +%s)
 rm -rf "$COSTRUZIONE$CLONE"
 git clone --quiet --no-hardlinks "$ROOT" "$COSTRUZIONE$CLONE"
+git -C "$COSTRUZIONE$CLONE" checkout --quiet --detach "$(git -C "$ROOT" rev-parse "$REVISIONE")"
 echo "== clone: $(git -C "$COSTRUZIONE$CLONE" log -1 --format='%h %s')"
 
 monta "$COSTRUZIONE"
