@@ -1,0 +1,66 @@
+#include "cli/transiti_ics.h"
+
+#include "cli/campi_almanacco.h"
+#include "cli/campi_cielo.h"
+#include "cli/campi_transiti.h"
+#include "cli/corpi.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace cli {
+
+namespace {
+
+const std::array<const char*, cielo::CONTATTI> MOMENTI{"I contatto", "II contatto",
+                                                       "Massimo", "III contatto",
+                                                       "IV contatto"};
+
+// Degrees to a tenth with the decimal comma.
+std::string Gradi(double x) {
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%.1f°", x);
+    std::string s = testo;
+    if (const auto punto = s.find('.'); punto != std::string::npos) {
+        s[punto] = ',';
+    }
+    return s;
+}
+
+} // namespace
+
+std::vector<VoceCalendario> VociTransiti(const Transiti& transiti) {
+    std::vector<VoceCalendario> voci;
+    for (const TransitoCalcolato& t : transiti.transiti) {
+        const auto& locale = t.locale.contatti.istanti;
+        const auto& geo = t.transito.geocentrico.istanti;
+        const bool dalLuogo = locale[cielo::PRIMO] && locale[cielo::QUARTO];
+        const auto& estremi = dalLuogo ? locale : geo;
+        std::string descrizione = "Dal luogo (visibile: " +
+                                  std::string(ParolaVisibile(t.locale.visibile)) + "):";
+        for (int k = 0; k < cielo::CONTATTI; ++k) {
+            if (locale[k]) {
+                descrizione += std::string("\n") + MOMENTI[k] + ": " +
+                               MomentoIso(*locale[k], transiti.orologio) + ", Sole alto " +
+                               Gradi(*t.locale.altezzaSole[k]);
+            }
+        }
+        descrizione += "\nGeocentrici (UT):";
+        for (int k = 0; k < cielo::CONTATTI; ++k) {
+            if (geo[k]) {
+                descrizione += std::string("\n") + MOMENTI[k] + ": " + IstanteUtc(*geo[k]);
+            }
+        }
+        const std::string chiave(NomeDi(t.transito.pianeta).chiave);
+        voci.push_back({"pianeti-interni-transito-" + chiave + "-" +
+                            IstanteUtc(*geo[cielo::MASSIMO]).substr(0, 10),
+                        *estremi[cielo::PRIMO], estremi[cielo::QUARTO],
+                        "Transito di " + std::string(NomeDi(t.transito.pianeta).nome) +
+                            " sul Sole",
+                        descrizione});
+    }
+    return voci;
+}
+
+} // namespace cli

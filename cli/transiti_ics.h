@@ -1,0 +1,18 @@
+// The transits as calendar entries (RFC 5545, through cli/formato_ics.h): one event from
+// contact I to contact IV as the place sees them, with every contact in the description.
+#pragma once
+
+#include "cli/formato_ics.h"
+#include "cli/transiti.h"
+
+#include <vector>
+
+namespace cli {
+
+// Given: the transits of a request.
+// Returns: one entry per transit, from I to IV from the place (from the Earth's centre when
+//          the planet does not reach the Sun from there), its identifier made of the planet
+//          and the UT date of the greatest transit.
+std::vector<VoceCalendario> VociTransiti(const Transiti& transiti);
+
+} // namespace cli
