@@ -6,6 +6,7 @@
 #include "cli/campi_cielo.h"
 #include "cli/opzioni.h"
 #include "tests/cli/esecuzione.h"
+#include "tests/cli/lettura_csv.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -21,7 +22,9 @@
 
 namespace {
 
+using prove::Dividi;
 using prove::Esegui;
+using prove::LeggiCsv;
 using V = std::vector<std::string>;
 
 const V ROMA{"--luogo", "41.9,12.5", "--fuso", "Europe/Rome"};
@@ -30,39 +33,6 @@ const V SYDNEY{"--luogo", "33.87S,151.21E", "--fuso", "Australia/Sydney"};
 V Con(V a, const V& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-std::vector<std::string> Dividi(const std::string& testo, char separatore) {
-    std::vector<std::string> parti;
-    std::istringstream in(testo);
-    for (std::string p; std::getline(in, p, separatore);) {
-        parti.push_back(p);
-    }
-    if (!testo.empty() && testo.back() == separatore) {
-        parti.emplace_back();
-    }
-    return parti;
-}
-
-// CSV read back: one map a line, from the header's names to the fields.
-std::vector<std::map<std::string, std::string>> LeggiCsv(const std::string& testo,
-                                                         std::vector<std::string>* nomi) {
-    auto linee = Dividi(testo, '\n');
-    EXPECT_FALSE(linee.empty());
-    EXPECT_EQ(linee.back(), "") << "the output ends with a line break";
-    linee.pop_back();
-    *nomi = Dividi(linee[0], ',');
-    std::vector<std::map<std::string, std::string>> righe;
-    for (std::size_t n = 1; n < linee.size(); ++n) {
-        const auto campi = Dividi(linee[n], ',');
-        EXPECT_EQ(campi.size(), nomi->size()) << linee[n];
-        std::map<std::string, std::string> riga;
-        for (std::size_t c = 0; c < campi.size() && c < nomi->size(); ++c) {
-            riga[(*nomi)[c]] = campi[c];
-        }
-        righe.push_back(riga);
-    }
-    return righe;
 }
 
 // An ISO 8601 moment with its offset, as a Julian Day (UT).
