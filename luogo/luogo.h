@@ -32,15 +32,20 @@ inline constexpr const char* CHIAVE_NOME = "nome";               // text
 inline constexpr const char* CHIAVE_LATITUDINE = "latitudine";   // degrees, north positive
 inline constexpr const char* CHIAVE_LONGITUDINE = "longitudine"; // degrees, east positive
 inline constexpr const char* CHIAVE_FUSO = "fuso";               // IANA name, may be empty
+inline constexpr const char* CHIAVE_QUOTA = "quota";             // metres, may be missing
 
-// The bounds of a place, degrees.
+// The bounds of a place, degrees, and of its height, metres (the Dead Sea's shore to
+// above the highest observatories).
 inline constexpr double LATITUDINE_MASSIMA = 90;
 inline constexpr double LONGITUDINE_MASSIMA = 180;
+inline constexpr double QUOTA_MINIMA = -500;
+inline constexpr double QUOTA_MASSIMA = 9000;
 
 // LuogoRicordato
 // Returns: the remembered place, if latitude and longitude are both there, numbers, and
 //          within -90..90 and -180..180 degrees; none otherwise (nothing remembered, or a
-//          hand-edited file that makes no place: it is ignored, never an error).
+//          hand-edited file that makes no place: it is ignored, never an error). The
+//          height is 0 when missing or not a number within its bounds.
 std::optional<LuogoNominato> LuogoRicordato();
 
 // Given: a place (latitude and longitude within their bounds). Writes it for the next

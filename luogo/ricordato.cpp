@@ -16,8 +16,13 @@ std::optional<LuogoNominato> LuogoRicordato() {
         !(std::fabs(longitudine) <= LONGITUDINE_MASSIMA)) {
         return std::nullopt;
     }
+    bool quotaLetta = false;
+    double quota = impostazioni.value(CHIAVE_QUOTA).toDouble(&quotaLetta);
+    if (!quotaLetta || !(quota >= QUOTA_MINIMA && quota <= QUOTA_MASSIMA)) {
+        quota = 0;
+    }
     return LuogoNominato{impostazioni.value(CHIAVE_NOME).toString(),
-                         {latitudine, longitudine},
+                         {latitudine, longitudine, quota},
                          impostazioni.value(CHIAVE_FUSO).toString().toUtf8()};
 }
 
@@ -27,6 +32,7 @@ bool RicordaLuogo(const LuogoNominato& luogo) {
     impostazioni.setValue(CHIAVE_LATITUDINE, luogo.luogo.latitudine);
     impostazioni.setValue(CHIAVE_LONGITUDINE, luogo.luogo.longitudine);
     impostazioni.setValue(CHIAVE_FUSO, QString::fromUtf8(luogo.fuso));
+    impostazioni.setValue(CHIAVE_QUOTA, luogo.luogo.quota);
     impostazioni.sync();
     return impostazioni.status() == QSettings::NoError;
 }

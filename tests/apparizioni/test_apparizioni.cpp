@@ -15,7 +15,9 @@
 #include "ui/disegnopianeta.h"
 #include "ui/riquadroimmagine.h"
 
+#include <QAbstractItemView>
 #include <QAreaSeries>
+#include <QCompleter>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -123,20 +126,22 @@ class ProvaApparizioni : public QObject {
 
     void cleanupTestCase() { finestra_.reset(); }
 
-    // First start: the principal city of the zone, Rome, +4154+01229 in zone1970.tab, said
-    // in the window, and not yet remembered.
+    // First start: the principal city of the zone, Rome, named in Italian with the
+    // gazetteer's coordinates (an atlas's 41°54' N, 12°30' E), said in the window, and not
+    // yet remembered.
     void apreSullaCittaDelFuso() {
-        QCOMPARE(Controllo<QLineEdit>(F(), "Nome")->text(), QString("Rome"));
+        QCOMPARE(Controllo<QLineEdit>(F(), "Nome")->text(), QString("Roma"));
         const cielo::Luogo& l = F().Dati()->richiesta.luogo.luogo;
-        QCOMPARE(l.latitudine, 41 + 54 / 60.0);
-        QCOMPARE(l.longitudine, 12 + 29 / 60.0);
+        QVERIFY(std::abs(l.latitudine - (41 + 54 / 60.0)) < 0.05);
+        QVERIFY(std::abs(l.longitudine - (12 + 30 / 60.0)) < 0.05);
+        QCOMPARE(F().Dati()->richiesta.luogo.nome, QString("Roma"));
         QCOMPARE(F().Dati()->richiesta.luogo.fuso, QByteArray("Europe/Rome"));
         QCOMPARE(F().Dati()->richiesta.primo, QDate::currentDate());
         QCOMPARE(F().Dati()->giorni.size(),
                  std::size_t(QDate::currentDate().daysTo(QDate::currentDate().addYears(1))));
         const QLabel* nota = Controllo<QLabel>(F(), "NotaLuogo");
         QVERIFY(nota->isVisible());
-        QVERIFY(nota->text().contains("Rome") && nota->text().contains("Europe/Rome"));
+        QVERIFY(nota->text().contains("Roma") && nota->text().contains("Europe/Rome"));
         QVERIFY(!luogo::LuogoRicordato());
     }
 
@@ -153,6 +158,113 @@ class ProvaApparizioni : public QObject {
         QCOMPARE(ricordato->nome, QString("Sydney"));
         QCOMPARE(ricordato->luogo.latitudine, -33.87);
         QVERIFY(!Controllo<QLabel>(F(), "NotaLuogo")->isVisible());
+    }
+
+    // A town searched by name and chosen from the completion: its coordinates (an atlas's,
+    // to the arc-minute) and zone are the new figures' and the remembered place's.
+    void cercaUnaCitta_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("fuso");
+        QTest::addColumn<double>("latitudine");
+        QTest::addColumn<double>("longitudine");
+        QTest::newRow("Milano") << "Milano" << 0 << "Milano" << "Europe/Rome" << 45 + 28 / 60.0
+                                << 9 + 11 / 60.0;
+        QTest::newRow("Sydney") << "Sydney" << 0 << "Sydney" << "Australia/Sydney"
+                                << -(33 + 52 / 60.0) << 151 + 13 / 60.0;
+        QTest::newRow("una città con l'accento, scritta senza") << "forli" << 0 << "Forlì"
+                                                              << "Europe/Rome" << 44 + 13 / 60.0
+                                                              << 12 + 3 / 60.0;
+        QTest::newRow("Sydney in Nuova Scozia, la seconda dell'elenco")
+            << "Sydney" << 1 << "Sydney" << "America/Glace_Bay" << 46 + 9 / 60.0
+            << -(60 + 12 / 60.0);
+        QTest::newRow("Monaco di Baviera") << "monaco di b" << 0 << "Monaco di Baviera"
+                                           << "Europe/Berlin" << 48 + 8 / 60.0 << 11 + 34 / 60.0;
+    }
+
+    void cercaUnaCitta() {
+        QFETCH(QString, testo);
+        QFETCH(int, riga);
+        QFETCH(QString, nome);
+        QFETCH(QString, fuso);
+        QFETCH(double, latitudine);
+        QFETCH(double, longitudine);
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+        const auto prima = F().Dati();
+        Scrivi("Nome", testo);
+        auto* campo = Controllo<QLineEdit>(F(), "Nome");
+        QAbstractItemView* elenco = campo->completer()->popup();
+        QVERIFY(elenco->isVisible());
+        QVERIFY(elenco->model()->rowCount() > riga);
+        elenco->setCurrentIndex(elenco->model()->index(riga, 0));
+        QTest::keyClick(elenco, Qt::Key_Return);
+        QVERIFY(AttendiCalcolo(prima));
+        const luogo::LuogoNominato& l = F().Dati()->richiesta.luogo;
+        QCOMPARE(l.nome, nome);
+        QCOMPARE(campo->text(), nome);
+        QCOMPARE(l.fuso, fuso.toLatin1());
+        QCOMPARE(Controllo<QComboBox>(F(), "Fuso")->currentText(), fuso);
+        QVERIFY2(std::abs(l.luogo.latitudine - latitudine) < 0.05,
+                 qPrintable(QString::number(l.luogo.latitudine)));
+        QVERIFY2(std::abs(l.luogo.longitudine - longitudine) < 0.05,
+                 qPrintable(QString::number(l.luogo.longitudine)));
+        const auto ricordato = luogo::LuogoRicordato();
+        QVERIFY(ricordato);
+        QCOMPARE(ricordato->nome, nome);
+        QCOMPARE(ricordato->fuso, fuso.toLatin1());
+        QCOMPARE(ricordato->luogo.latitudine, l.luogo.latitudine);
+        // The note names the town with its region and country, so that towns of one name
+        // are told apart.
+        QVERIFY(Controllo<QLabel>(F(), "NotaLuogo")->text().startsWith(nome + " — "));
+    }
+
+    // A name typed and not chosen never stands over the old coordinates: nothing is
+    // computed and the name's field says why; Enter takes the first town found; a name
+    // the gazetteer lacks is kept once latitude and longitude are typed for it.
+    void nomeNonScelto() {
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+        const auto prima = F().Dati();
+        Scrivi("Nome", "Milano");
+        F().Ricalcola();
+        QTest::qWait(800);
+        QCOMPARE(F().Dati(), prima);
+        QVERIFY(Controllo<QLabel>(F(), "ErroreNome")->text().startsWith("Scegliere la città"));
+        QTest::keyClick(Controllo<QLineEdit>(F(), "Nome"), Qt::Key_Return);
+        QVERIFY(AttendiCalcolo(prima));
+        QCOMPARE(F().Dati()->richiesta.luogo.nome, QString("Milano"));
+        QVERIFY(std::abs(F().Dati()->richiesta.luogo.luogo.latitudine - 45.47) < 0.05);
+        QVERIFY(Controllo<QLabel>(F(), "ErroreNome")->text().isEmpty());
+
+        const auto milano = F().Dati();
+        Scrivi("Nome", "Casa mia sul colle");
+        F().Ricalcola();
+        QTest::qWait(800);
+        QCOMPARE(F().Dati(), milano);
+        QVERIFY(Controllo<QLabel>(F(), "ErroreNome")->text().startsWith("Nessuna città"));
+        Scrivi("Latitudine", "45°40' N");
+        F().Ricalcola();
+        QVERIFY(AttendiCalcolo(milano));
+        QCOMPARE(F().Dati()->richiesta.luogo.nome, QString("Casa mia sul colle"));
+        QCOMPARE(F().Dati()->richiesta.luogo.luogo.latitudine, 45 + 40 / 60.0);
+    }
+
+    // Degrees and minutes (and seconds) in the coordinates' fields, and the height, as
+    // computed and remembered.
+    void gradiEPrimi() {
+        Imposta({"Milano", "45°28'N", "9°11'E", "Europe/Rome"});
+        QCOMPARE(F().Dati()->richiesta.luogo.luogo.latitudine, 45 + 28 / 60.0);
+        QCOMPARE(F().Dati()->richiesta.luogo.luogo.longitudine, 9 + 11 / 60.0);
+        Imposta({"Sydney", "33 52 S", "151 12 30 E", "Australia/Sydney"});
+        QCOMPARE(F().Dati()->richiesta.luogo.luogo.latitudine, -(33 + 52 / 60.0));
+        QCOMPARE(F().Dati()->richiesta.luogo.luogo.longitudine, 151 + 12 / 60.0 + 30 / 3600.0);
+        const auto prima = F().Dati();
+        Controllo<QSpinBox>(F(), "Quota")->setValue(58);
+        F().Ricalcola();
+        QVERIFY(AttendiCalcolo(prima));
+        QCOMPARE(F().Dati()->richiesta.luogo.luogo.quota, 58.0);
+        QCOMPARE(luogo::LuogoRicordato()->luogo.quota, 58.0);
+        Controllo<QSpinBox>(F(), "Quota")->setValue(0);
     }
 
     // Each chart holds, for each date, the value the sky library gives for that date,
@@ -426,7 +538,8 @@ class ProvaApparizioni : public QObject {
     // Every control has an Italian accessible name.
     void nomiAccessibili() {
         for (const char* nome :
-             {"Nome", "Latitudine", "Longitudine", "Fuso", "Inizio", "Durata", "AltezzaMinima",
+             {"Nome", "Latitudine", "Longitudine", "Quota", "Fuso", "Inizio", "Durata",
+              "AltezzaMinima",
               "Grafici", "ScorriDate", "Tabella", "FigureDelGiorno", "Cursore"}) {
             QVERIFY2(!Controllo<QWidget>(F(), nome)->accessibleName().isEmpty(), nome);
         }

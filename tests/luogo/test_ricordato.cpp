@@ -43,7 +43,7 @@ TEST(LuogoRicordato, NothingInAnEmptyConfiguration) {
 
 TEST(LuogoRicordato, WhatIsRememberedReadsBack) {
     const luogo::LuogoNominato sydney{
-        QStringLiteral("Sydney, città"), {-33.8688, 151.2093}, "Australia/Sydney"};
+        QStringLiteral("Sydney, città"), {-33.8688, 151.2093, 58}, "Australia/Sydney"};
     ASSERT_TRUE(luogo::RicordaLuogo(sydney));
     const auto letto = luogo::LuogoRicordato();
     ASSERT_TRUE(letto);
@@ -51,12 +51,13 @@ TEST(LuogoRicordato, WhatIsRememberedReadsBack) {
     EXPECT_EQ(letto->luogo.latitudine, sydney.luogo.latitudine);
     EXPECT_EQ(letto->luogo.longitudine, sydney.luogo.longitudine);
     EXPECT_EQ(letto->fuso, sydney.fuso);
+    EXPECT_EQ(letto->luogo.quota, 58);
     // The file holds the documented keys, readable by any INI reader.
     QFile file(ConfigurazioneVuota::File());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray testo = file.readAll();
     for (const char* riga :
-         {"latitudine=-33.8688", "longitudine=151.2093", "fuso=Australia/Sydney"}) {
+         {"latitudine=-33.8688", "longitudine=151.2093", "fuso=Australia/Sydney", "quota=58"}) {
         EXPECT_TRUE(testo.contains(riga)) << riga << "\n" << testo.toStdString();
     }
 }
@@ -79,6 +80,16 @@ TEST(LuogoRicordato, AFileThatMakesNoPlaceIsIgnored) {
     ASSERT_TRUE(polo);
     EXPECT_EQ(polo->luogo.latitudine, -90);
     EXPECT_TRUE(polo->nome.isEmpty());
+    EXPECT_EQ(polo->luogo.quota, 0);
+    // A height that is no height leaves the place, at height 0.
+    for (const char* quota : {"abc", "9001", "-501", "nan"}) {
+        Scrivi(QByteArray("[General]\nlatitudine=41.9\nlongitudine=12.5\nquota=") + quota + "\n");
+        const auto luogo = luogo::LuogoRicordato();
+        ASSERT_TRUE(luogo) << quota;
+        EXPECT_EQ(luogo->luogo.quota, 0) << quota;
+    }
+    Scrivi("[General]\nlatitudine=41.9\nlongitudine=12.5\nquota=-400\n");
+    EXPECT_EQ(luogo::LuogoRicordato()->luogo.quota, -400);
 }
 
 } // namespace

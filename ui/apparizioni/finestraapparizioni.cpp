@@ -231,31 +231,37 @@ void FinestraApparizioni::LuogoIniziale() {
         return;
     }
     const QByteArray sistema = QTimeZone::systemTimeZoneId();
-    if (const auto citta = luogo::CittaDelFuso(sistema)) {
+    const QString invito = QStringLiteral("Cercare il proprio luogo per nome o scriverne le "
+                                          "coordinate: sarà ricordato.");
+    if (auto citta = luogo::CittaDelFuso(sistema)) {
+        // The gazetteer's town has an Italian name and the town's own coordinates.
+        if (const auto nota = luogo::CittaDelGazzettiere(*citta)) {
+            citta = nota->Luogo();
+        }
         luogo_->Imposta(*citta);
         luogo_->Nota(QStringLiteral("Primo avvio: il luogo è %1, la città principale del fuso "
-                                    "orario del sistema (%2). Correggere i campi per il "
-                                    "proprio luogo: sarà ricordato.")
-                         .arg(citta->nome, QString::fromLatin1(sistema)));
+                                    "orario del sistema (%2). %3")
+                         .arg(citta->nome, QString::fromLatin1(sistema), invito));
         return;
     }
-    luogo_->Imposta({QString(), {0, 0}, sistema});
-    luogo_->Nota(QStringLiteral("Il fuso orario del sistema (%1) non ha una città principale: "
-                                "inserire latitudine e longitudine del luogo d'osservazione.")
-                     .arg(QString::fromLatin1(sistema)));
+    // A zone of no place (UTC, Etc/GMT+3): nothing is charted until a place is given.
+    luogo_->Svuota(sistema);
+    luogo_->Nota(QStringLiteral("Il fuso orario del sistema (%1) non indica una città: nessun "
+                                "grafico finché non c'è un luogo. %2")
+                     .arg(QString::fromLatin1(sistema), invito));
 }
 
 void FinestraApparizioni::Ricalcola() {
     attesa_.stop();
     const std::optional<luogo::LuogoNominato> luogo = luogo_->Leggi();
     if (!luogo) {
-        Stato(QStringLiteral("Correggere i campi segnati: grafici e tabella restano quelli "
-                             "di prima."));
+        Stato(dati_ ? QStringLiteral("Correggere i campi segnati: grafici e tabella restano "
+                                     "quelli di prima.")
+                    : QStringLiteral("Scegliere un luogo: i grafici aspettano."));
         return;
     }
     if (luogoModificato_) {
         luogo::RicordaLuogo(*luogo);
-        luogo_->Nota({});
     }
     const QDate primo = inizio_->date();
     const int mesi = DURATE[std::max(0, durata_->currentIndex())];

@@ -1,8 +1,8 @@
 #include "ui/apparizioni/moduloluogo.h"
 
-#include "ui/apparizioni/gradi.h"
+#include "luogo/gradi.h"
 
-#include <QCompleter>
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QTimeZone>
 
@@ -10,8 +10,25 @@ namespace ui {
 
 namespace {
 
+// The completion's own role: the name a chosen row writes into the field.
+constexpr int RUOLO_NOME = Qt::UserRole + 1;
+
 QString Numero(double gradi) {
     return QLocale(QLocale::Italian, QLocale::Italy).toString(gradi, 'f', 4);
+}
+
+// A text the user typed into a coordinate: empty, or the degrees it reads as.
+QString ErroreCoordinata(const QString& testo, bool latitudine) {
+    if (testo.trimmed().isEmpty()) {
+        return latitudine ? QStringLiteral("Latitudine da inserire (45,47 oppure 45°28' N), "
+                                           "o cercare il luogo per nome.")
+                          : QStringLiteral("Longitudine da inserire (9,19 oppure 9°11' E), "
+                                           "o cercare il luogo per nome.");
+    }
+    return latitudine ? QStringLiteral("Latitudine non valida: gradi da -90 a 90, nord "
+                                       "positivi (41,9 oppure 41°54' N).")
+                      : QStringLiteral("Longitudine non valida: gradi da -180 a 180, est "
+                                       "positivi (12,5 oppure 12°30' E).");
 }
 
 } // namespace
@@ -30,12 +47,19 @@ ModuloLuogo::ModuloLuogo(QWidget* genitore) : QGroupBox(QStringLiteral("Luogo"),
     };
     nome_ = new QLineEdit(this);
     nome_->setObjectName(QStringLiteral("Nome"));
+    nome_->setPlaceholderText(QStringLiteral("cercare una città: Milano, Londra…"));
+    nome_->setClearButtonEnabled(true);
     latitudine_ = new QLineEdit(this);
     latitudine_->setObjectName(QStringLiteral("Latitudine"));
-    latitudine_->setPlaceholderText(QStringLiteral("41,9 oppure 41,9 N"));
+    latitudine_->setPlaceholderText(QStringLiteral("41,9 oppure 41°54' N"));
     longitudine_ = new QLineEdit(this);
     longitudine_->setObjectName(QStringLiteral("Longitudine"));
-    longitudine_->setPlaceholderText(QStringLiteral("12,5 oppure 12,5 E"));
+    longitudine_->setPlaceholderText(QStringLiteral("12,5 oppure 12°30' E"));
+    quota_ = new QSpinBox(this);
+    quota_->setObjectName(QStringLiteral("Quota"));
+    quota_->setRange(int(luogo::QUOTA_MINIMA), int(luogo::QUOTA_MASSIMA));
+    quota_->setSuffix(QStringLiteral(" m"));
+    quota_->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     fuso_ = new QComboBox(this);
     fuso_->setObjectName(QStringLiteral("Fuso"));
     fuso_->setEditable(true);
@@ -46,27 +70,65 @@ ModuloLuogo::ModuloLuogo(QWidget* genitore) : QGroupBox(QStringLiteral("Luogo"),
     fuso_->completer()->setCompletionMode(QCompleter::PopupCompletion);
     fuso_->completer()->setFilterMode(Qt::MatchContains);
     fuso_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    erroreNome_ = Errore(QStringLiteral("ErroreNome"));
     erroreLatitudine_ = Errore(QStringLiteral("ErroreLatitudine"));
     erroreLongitudine_ = Errore(QStringLiteral("ErroreLongitudine"));
     erroreFuso_ = Errore(QStringLiteral("ErroreFuso"));
-    riga(0, QStringLiteral("&Nome:"), nome_, new QLabel(this), QStringLiteral("Nome del luogo"));
+    riga(0, QStringLiteral("&Nome:"), nome_, erroreNome_,
+         QStringLiteral("Nome del luogo: scrivendo si cercano le città"));
     riga(1, QStringLiteral("&Latitudine:"), latitudine_, erroreLatitudine_,
-         QStringLiteral("Latitudine in gradi, nord positiva"));
+         QStringLiteral("Latitudine in gradi, nord positiva, anche in gradi e primi"));
     riga(2, QStringLiteral("L&ongitudine:"), longitudine_, erroreLongitudine_,
-         QStringLiteral("Longitudine in gradi, est positiva"));
-    riga(3, QStringLiteral("&Fuso orario:"), fuso_, erroreFuso_,
+         QStringLiteral("Longitudine in gradi, est positiva, anche in gradi e primi"));
+    riga(3, QStringLiteral("&Quota:"), quota_, new QLabel(this),
+         QStringLiteral("Quota del luogo in metri"));
+    riga(4, QStringLiteral("&Fuso orario:"), fuso_, erroreFuso_,
          QStringLiteral("Fuso orario, nome IANA"));
     nota_ = new QLabel(this);
     nota_->setObjectName(QStringLiteral("NotaLuogo"));
     nota_->setWordWrap(true);
     nota_->setVisible(false);
-    griglia->addWidget(nota_, 4, 0, 1, 3);
+    nota_->setAccessibleName(QStringLiteral("Nota sul luogo"));
+    griglia->addWidget(nota_, 5, 0, 1, 3);
     griglia->setColumnStretch(1, 1);
     griglia->setColumnStretch(2, 1);
 
-    for (QLineEdit* campo : {nome_, latitudine_, longitudine_}) {
-        connect(campo, &QLineEdit::textEdited, this, &ModuloLuogo::Modificato);
+    // The towns whose names begin as typed, refreshed at each key; a chosen row fills the
+    // place.
+    trovate_ = new QStandardItemModel(this);
+    completamento_ = new QCompleter(trovate_, this);
+    completamento_->setObjectName(QStringLiteral("CompletamentoNome"));
+    completamento_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completamento_->setCompletionRole(RUOLO_NOME);
+    completamento_->setMaxVisibleItems(int(RISULTATI));
+    completamento_->popup()->setAccessibleName(QStringLiteral("Città trovate"));
+    nome_->setCompleter(completamento_);
+    connect(completamento_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& indice) {
+                const int riga = indice.data(Qt::UserRole).toInt();
+                if (riga >= 0 && std::size_t(riga) < citta_.size()) {
+                    Scegli(citta_[std::size_t(riga)]);
+                }
+            });
+    connect(nome_, &QLineEdit::textEdited, this, [this](const QString& testo) {
+        nomeDaScegliere_ = !testo.trimmed().isEmpty();
+        Nota({});
+        Cerca(testo);
+        emit Modificato();
+    });
+    connect(nome_, &QLineEdit::returnPressed, this, &ModuloLuogo::Invio);
+    for (QLineEdit* campo : {latitudine_, longitudine_}) {
+        // Coordinates typed are the user's own for the name beside them.
+        connect(campo, &QLineEdit::textEdited, this, [this] {
+            nomeDaScegliere_ = false;
+            Nota({});
+            emit Modificato();
+        });
     }
+    connect(quota_, &QSpinBox::valueChanged, this, [this] {
+        Nota({});
+        emit Modificato();
+    });
     connect(fuso_->lineEdit(), &QLineEdit::textEdited, this, &ModuloLuogo::Modificato);
     connect(fuso_, &QComboBox::activated, this, &ModuloLuogo::Modificato);
 }
@@ -86,45 +148,96 @@ void ModuloLuogo::MostraErrore(QWidget* campo, QLabel* etichetta, const QString&
     campo->setAccessibleDescription(testo);
 }
 
+void ModuloLuogo::Cerca(const QString& testo) {
+    citta_ = luogo::CercaCitta(testo, RISULTATI);
+    trovate_->clear();
+    for (std::size_t i = 0; i < citta_.size(); ++i) {
+        const luogo::Citta& c = citta_[i];
+        auto* voce = new QStandardItem(
+            QStringLiteral("%1   (%2)").arg(c.Descrizione(), QString::fromLatin1(c.fuso)));
+        voce->setData(int(i), Qt::UserRole);
+        voce->setData(c.nome, RUOLO_NOME);
+        voce->setEditable(false);
+        trovate_->appendRow(voce);
+    }
+    if (!citta_.empty() && nome_->hasFocus()) {
+        completamento_->complete();
+    }
+}
+
+void ModuloLuogo::Invio() {
+    // Enter on a name not chosen: the first town the name finds, if any.
+    if (!nomeDaScegliere_) {
+        return;
+    }
+    Cerca(nome_->text());
+    if (!citta_.empty()) {
+        Scegli(citta_.front());
+        completamento_->popup()->hide();
+    }
+}
+
+void ModuloLuogo::Scegli(const luogo::Citta& citta) {
+    Imposta(citta.Luogo());
+    Nota(QStringLiteral("%1: %2, %3, fuso %4. Quota non nota: inserirla se serve.")
+             .arg(citta.Descrizione(), latitudine_->text(), longitudine_->text(),
+                  QString::fromLatin1(citta.fuso)));
+    emit Modificato();
+}
+
 void ModuloLuogo::Imposta(const luogo::LuogoNominato& luogo) {
     impostato_ = luogo;
+    nomeDaScegliere_ = false;
     nome_->setText(luogo.nome);
     latitudine_->setText(Numero(luogo.luogo.latitudine));
     longitudine_->setText(Numero(luogo.luogo.longitudine));
+    const QSignalBlocker silenzio(quota_);
+    quota_->setValue(int(std::lround(luogo.luogo.quota)));
     fuso_->setEditText(QString::fromLatin1(luogo.fuso));
+    MostraErrore(nome_, erroreNome_, {});
     MostraErrore(latitudine_, erroreLatitudine_, {});
     MostraErrore(longitudine_, erroreLongitudine_, {});
     MostraErrore(fuso_, erroreFuso_, {});
 }
 
+void ModuloLuogo::Svuota(const QByteArray& fuso) {
+    Imposta({QString(), {0, 0, 0}, fuso});
+    latitudine_->clear();
+    longitudine_->clear();
+}
+
 std::optional<luogo::LuogoNominato> ModuloLuogo::Leggi() {
     // The fields show four decimals: one left as written stands for the unrounded value.
-    const auto leggi = [](const QLineEdit* campo, Coordinata c, double impostato) {
+    const auto leggi = [](const QLineEdit* campo, luogo::Coordinata c, double impostato) {
         return campo->text() == Numero(impostato) ? std::optional(impostato)
-                                                  : LeggiGradi(campo->text(), c);
+                                                  : luogo::LeggiGradi(campo->text(), c);
     };
     const std::optional<double> lat =
-        leggi(latitudine_, Coordinata::Latitudine, impostato_.luogo.latitudine);
+        leggi(latitudine_, luogo::Coordinata::Latitudine, impostato_.luogo.latitudine);
     const std::optional<double> lon =
-        leggi(longitudine_, Coordinata::Longitudine, impostato_.luogo.longitudine);
+        leggi(longitudine_, luogo::Coordinata::Longitudine, impostato_.luogo.longitudine);
     const QByteArray fuso = fuso_->currentText().trimmed().toLatin1();
     const bool fusoValido = !fuso.isEmpty() && QTimeZone::isTimeZoneIdAvailable(fuso);
+    MostraErrore(nome_, erroreNome_,
+                 !nomeDaScegliere_ ? QString()
+                 : citta_.empty()
+                     ? QStringLiteral("Nessuna città con questo nome: scrivere latitudine e "
+                                      "longitudine del luogo.")
+                     : QStringLiteral("Scegliere la città dall'elenco (Invio prende la prima) "
+                                      "oppure scrivere latitudine e longitudine."));
     MostraErrore(latitudine_, erroreLatitudine_,
-                 lat ? QString()
-                     : QStringLiteral("Latitudine non valida: gradi da -90 a 90, nord "
-                                      "positivi (41,9 oppure 41,9 N)."));
+                 lat ? QString() : ErroreCoordinata(latitudine_->text(), true));
     MostraErrore(longitudine_, erroreLongitudine_,
-                 lon ? QString()
-                     : QStringLiteral("Longitudine non valida: gradi da -180 a 180, est "
-                                      "positivi (12,5 oppure 12,5 E)."));
+                 lon ? QString() : ErroreCoordinata(longitudine_->text(), false));
     MostraErrore(fuso_, erroreFuso_,
                  fusoValido ? QString()
                             : QStringLiteral("Fuso orario sconosciuto: un nome dell'elenco, "
                                              "come Europe/Rome."));
-    if (!lat || !lon || !fusoValido) {
+    if (nomeDaScegliere_ || !lat || !lon || !fusoValido) {
         return std::nullopt;
     }
-    return luogo::LuogoNominato{nome_->text().trimmed(), {*lat, *lon}, fuso};
+    return luogo::LuogoNominato{nome_->text().trimmed(), {*lat, *lon, double(quota_->value())},
+                                fuso};
 }
 
 void ModuloLuogo::Nota(const QString& testo) {
