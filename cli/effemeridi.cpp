@@ -91,11 +91,10 @@ void PosizioniPrecise(const Richiesta& r, const std::optional<QTimeZone>& fuso, 
                       separatore);
 }
 
-} // namespace
-
-int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
-               std::string_view separatore, const ScriviFigure& figure,
-               const ScriviGrafico& grafico) {
+// Esegui
+// Given and returns: as Effemeridi, without the final check of the results' stream.
+int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
+           std::string_view separatore, const ScriviFigure& figure, const ScriviGrafico& grafico) {
     auto esito = LeggiOpzioni(argomenti);
     if (esito.richiesta && esito.richiesta->png && !figure) {
         esito = {std::nullopt, "--png non è disponibile qui"};
@@ -150,8 +149,9 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
         case Modo::Pannelli: {
             std::ostringstream testi;
             Pannelli(r.inizio, testi, separatore);
-            if (r.png && !figure(r.inizio, *r.png, r.scala)) {
-                err << "effemeridi: impossibile scrivere l'immagine '" << *r.png << "'\n";
+            if (const std::string errore = r.png ? figure(r.inizio, *r.png, r.scala) : "";
+                !errore.empty()) {
+                err << "effemeridi: " << errore << '\n';
                 return ESITO_ERRORE_CALCOLO;
             }
             out << testi.str();
@@ -183,6 +183,27 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
         return ESITO_ERRORE_CALCOLO;
     }
     return ESITO_OK;
+}
+
+// Given: the results' stream after a run, the messages' stream and the run's exit code.
+// Returns: that exit code once every result is written and flushed; when a write or the
+//          flush failed (a full disk, /dev/full), 1 after an Italian message: a cut table
+//          must never pass for a whole one.
+int Concludi(std::ostream& out, std::ostream& err, int esito) {
+    if (out.flush()) {
+        return esito;
+    }
+    err << "effemeridi: impossibile scrivere i risultati sull'uscita standard (disco pieno o "
+           "uscita chiusa)\n";
+    return esito == ESITO_OK ? ESITO_ERRORE_CALCOLO : esito;
+}
+
+} // namespace
+
+int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
+               std::string_view separatore, const ScriviFigure& figure,
+               const ScriviGrafico& grafico) {
+    return Concludi(out, err, Esegui(argomenti, out, err, separatore, figure, grafico));
 }
 
 } // namespace cli

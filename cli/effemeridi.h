@@ -17,10 +17,11 @@ inline constexpr int ESITO_ERRORE_CALCOLO = 1;
 inline constexpr int ESITO_ERRORE_USO = 2;
 
 // Draws the window's two picture boxes for the five texts into a PNG file, at a scale of
-// 1 to 4 pixels a pixel of the window; false if the file could not be written. The program
-// supplies it (FigurePng), since it needs the windows' drawing and Qt Gui.
+// 1 to 4 pixels a pixel of the window; returns an empty text, or the reason in Italian why
+// no file was written. The program supplies it (FigurePng), since it needs the windows'
+// drawing and Qt Gui.
 using ScriviFigure =
-    std::function<bool(const astro::DataOra& data, const std::string& file, int scala)>;
+    std::function<std::string(const astro::DataOra& data, const std::string& file, int scala)>;
 
 // What --grafico draws: the apparitions charts of `giorni` local dates from `primo`, seen
 // from the place in its zone, with the threshold altitude in degrees, into `file`.
@@ -39,7 +40,8 @@ using ScriviGrafico = std::function<std::string(const RichiestaGrafico& richiest
 // Runs effemeridi on its arguments (without the program name), writing results to out and
 // messages to err, numbers with the given regional decimal separator, pictures for --png
 // with figure and charts for --grafico with grafico (without them those options are usage
-// errors). Returns the exit code.
+// errors). Returns the exit code: 1 also when out would not take every result (checked
+// once, after flushing it at the end).
 int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
                std::string_view separatore, const ScriviFigure& figure = nullptr,
                const ScriviGrafico& grafico = nullptr);

@@ -4,6 +4,7 @@
 #include "astro/pannello.h"
 #include "astro/pianeta.h"
 #include "cli/senza_schermo.h"
+#include "scrittura/figura.h"
 #include "ui/disegnopianeta.h"
 
 #include <QGuiApplication>
@@ -40,11 +41,12 @@ QImage FigureFinestra(const astro::DataOra& data, int scala) {
     return insieme;
 }
 
-bool FigurePng(const astro::DataOra& data, const std::string& file, int scala) {
+std::string FigurePng(const astro::DataOra& data, const std::string& file, int scala) {
     // Fonts need a platform.
     const SenzaSchermo<QGuiApplication> qt;
-    const QImage figure = FigureFinestra(data, scala);
-    return !figure.isNull() && figure.save(QString::fromStdString(file), "PNG");
+    QString errore;
+    scrittura::ScriviPng(QString::fromStdString(file), FigureFinestra(data, scala), &errore);
+    return errore.toStdString();
 }
 
 } // namespace cli

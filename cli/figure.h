@@ -18,7 +18,8 @@ namespace cli {
 //          makes one if there is none).
 QImage FigureFinestra(const astro::DataOra& data, int scala = 1);
 
-// Writes FigureFinestra(data, scala) to the file as PNG. Returns false if it could not.
-bool FigurePng(const astro::DataOra& data, const std::string& file, int scala);
+// Writes FigureFinestra(data, scala) to the file as PNG, whole or not at all (scrittura/).
+// Returns: an empty text, or the reason in Italian why the file was left as it was.
+std::string FigurePng(const astro::DataOra& data, const std::string& file, int scala);
 
 } // namespace cli

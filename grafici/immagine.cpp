@@ -2,11 +2,10 @@
 
 #include "grafici/stile.h"
 #include "grafici/tavola.h"
+#include "scrittura/figura.h"
 
-#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QSvgGenerator>
 
 namespace grafici {
 
@@ -69,31 +68,14 @@ QImage ImmagineGrafici(const DatiApparizioni& dati, QSize dimensione, double rap
 }
 
 QString SalvaGrafici(const DatiApparizioni& dati, const QString& file) {
-    const QString tipo = QFileInfo(file).suffix().toLower();
-    if (tipo == QLatin1String("png")) {
-        if (!ImmagineGrafici(dati).save(file, "PNG")) {
-            return QStringLiteral("impossibile scrivere %1").arg(file);
-        }
-        return {};
-    }
-    if (tipo == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(file);
-        svg.setSize(PAGINA);
-        svg.setViewBox(QRect(QPoint(0, 0), PAGINA));
-        svg.setTitle(Intestazione(dati));
-        QPainter pittore;
-        if (!pittore.begin(&svg)) {
-            return QStringLiteral("impossibile scrivere %1").arg(file);
-        }
-        pittore.fillRect(QRect(QPoint(0, 0), PAGINA), Qt::white);
-        DisegnaGrafici(pittore, QRectF(QPointF(0, 0), QSizeF(PAGINA)), dati);
-        if (!pittore.end()) {
-            return QStringLiteral("impossibile scrivere %1").arg(file);
-        }
-        return {};
-    }
-    return QStringLiteral("il nome del file deve finire in .png o .svg: %1").arg(file);
+    QString errore;
+    scrittura::ScriviDisegno(
+        file, PAGINA, Intestazione(dati),
+        [&dati](QPainter& pittore, QSizeF pagina) {
+            DisegnaGrafici(pittore, QRectF(QPointF(0, 0), pagina), dati);
+        },
+        &errore);
+    return errore;
 }
 
 } // namespace grafici

@@ -29,7 +29,8 @@ QImage ImmagineGrafici(const DatiApparizioni& dati, QSize dimensione = PAGINA, d
 
 // SalvaGrafici
 // Given: the data and a file name ending in .png or .svg (either case).
-// Writes the page: PNG at twice the logical size, or SVG at the logical size.
+// Writes the page, whole or not at all (scrittura/): PNG at twice the logical size, or SVG
+// at the logical size; an earlier file of that name is left as it was on failure.
 // Returns: an empty text, or the reason in Italian why nothing was written.
 QString SalvaGrafici(const DatiApparizioni& dati, const QString& file);
 

@@ -117,7 +117,11 @@ TEST_F(Figure, AFileThatCannotBeWrittenIsAnErrorAndPrintsNothing) {
     EXPECT_EQ(cli::Effemeridi(argomenti, out_, err_, ".", cli::FigurePng),
               cli::ESITO_ERRORE_CALCOLO);
     EXPECT_EQ(out_.str(), "");
-    EXPECT_NE(err_.str().find("impossibile scrivere l'immagine"), std::string::npos);
+    EXPECT_NE(err_.str().find("effemeridi: impossibile scrivere " + argomenti[1] +
+                              ": la cartella " + cartella_.path().toStdString() +
+                              "/no non esiste\n"),
+              std::string::npos)
+        << err_.str();
 }
 
 TEST_F(Figure, AMomentOutsideTheModelDrawsNothing) {

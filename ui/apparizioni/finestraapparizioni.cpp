@@ -3,6 +3,7 @@
 #include "astro/errore.h"
 #include "grafici/immagine.h"
 #include "grafici/stile.h"
+#include "scrittura/file.h"
 #include "ui/apparizioni/modelloapparizioni.h"
 #include "ui/apparizioni/moduloluogo.h"
 #include "ui/apparizioni/pannellogiorno.h"
@@ -21,7 +22,6 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -320,12 +320,9 @@ QString FinestraApparizioni::SalvaGrafico(const QString& file) {
 }
 
 QString FinestraApparizioni::EsportaTabella(const QString& file) {
-    QSaveFile uscita(file);
-    if (!uscita.open(QIODevice::WriteOnly | QIODevice::Text) ||
-        uscita.write(modello_->Csv().toUtf8()) < 0 || !uscita.commit()) {
-        return QStringLiteral("impossibile scrivere %1").arg(file);
-    }
-    return {};
+    QString errore;
+    scrittura::ScriviFile(file, modello_->Csv().toUtf8(), &errore);
+    return errore;
 }
 
 void FinestraApparizioni::ChiediGrafico() {
