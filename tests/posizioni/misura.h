@@ -1,15 +1,15 @@
 // Worst differences against a reference, kept per body and per era (1900-2100, or the rest
-// of the span 1000-3000), checked against a tolerance and printed for the README's table.
+// of the span 1000-3000), printed when the test ends for the README's table.
 #pragma once
 
 #include "posizioni/corpi.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace misura {
 
@@ -20,10 +20,14 @@ constexpr double GIORNO_1900 = 2415020.5;
 constexpr double GIORNO_2100 = 2488069.5;
 
 // Given: a Julian Day (UT). Returns: 0 within 1900-2100, 1 elsewhere in the span.
-inline int Epoca(double ut) { return ut >= GIORNO_1900 && ut < GIORNO_2100 ? 0 : 1; }
+inline int Epoca(double ut) {
+    return ut >= GIORNO_1900 && ut < GIORNO_2100 ? 0 : 1;
+}
 
 // Given: two angles, degrees. Returns: their difference, -180 to 180.
-inline double Differenza(double a, double b) { return std::remainder(a - b, 360.0); }
+inline double Differenza(double a, double b) {
+    return std::remainder(a - b, 360.0);
+}
 
 inline const char* Nome(Corpo c) {
     static constexpr std::array<const char*, 4> NOMI = {"Sun", "Moon", "Mercury", "Venus"};
@@ -47,8 +51,8 @@ class Peggiori {
     // Prints the largest differences, one line per body: 1900-2100, then the span.
     ~Peggiori() {
         for (int c = 0; c < 4; ++c) {
-            std::printf("[worst] %-28s %-8s 1900-2100 %.4g   1000-3000 %.4g\n",
-                        grandezza_.c_str(), Nome(static_cast<Corpo>(c)), peggiori_[c][0],
+            std::printf("[worst] %-28s %-8s 1900-2100 %.4g   1000-3000 %.4g\n", grandezza_.c_str(),
+                        Nome(static_cast<Corpo>(c)), peggiori_[c][0],
                         std::max(peggiori_[c][0], peggiori_[c][1]));
         }
     }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -25,11 +26,15 @@ constexpr double SECONDI_GRADO = 3600;
 // whole span: what ERFA's theories of the Earth, the planets and the Moon allow.
 constexpr std::array<double, 4> POSIZIONE = {1, 20, 2, 8};
 
-double Tolleranza(Corpo corpo) { return POSIZIONE[static_cast<int>(corpo)]; }
+double Tolleranza(Corpo corpo) {
+    return POSIZIONE[static_cast<int>(corpo)];
+}
 
 // Diameter, arc-seconds: 0.05; the Moon's 0.07, as eraMoon98's distance strays up to 13 km
 // from DE431's.
-double TolleranzaDiametro(Corpo corpo) { return corpo == Corpo::Luna ? 0.07 : 0.05; }
+double TolleranzaDiametro(Corpo corpo) {
+    return corpo == Corpo::Luna ? 0.07 : 0.05;
+}
 
 // The way from the astrometric place to the apparent one (deflection, aberration,
 // precession-nutation), arc-seconds, within 1900-2100, per body: the theories' errors in
@@ -41,7 +46,7 @@ constexpr std::array<double, 4> CORREZIONI = {0.005, 0.04, 0.01, 0.04};
 // The two components of the difference between two places (degrees), arc-seconds: along the
 // parallel (the longitude difference times the cosine of the latitude) and along the meridian.
 std::array<double, 2> Scarti(double lon, double lat, double lonRif, double latRif) {
-    const double coseno = std::cos(latRif * M_PI / 180);
+    const double coseno = std::cos(latRif * std::numbers::pi / 180);
     return {std::abs(Differenza(lon, lonRif)) * coseno * SECONDI_GRADO,
             std::abs(lat - latRif) * SECONDI_GRADO};
 }
@@ -58,11 +63,11 @@ TEST(PosizioniGeocentriche, ApparentAndAstrometricPlacesMatchDe431) {
         SCOPED_TRACE(testing::Message() << misura::Nome(r.corpo) << " at JD " << r.ut);
         const auto p = Nostra(r);
         const double t = Tolleranza(r.corpo);
-        const auto coppie = std::array<std::array<double, 4>, 3>{{
-            {p.ascensioneRetta, p.declinazione, r.ascensioneRetta, r.declinazione},
-            {p.ascensioneRettaJ2000, p.declinazioneJ2000, r.ascensioneRettaJ2000,
-             r.declinazioneJ2000},
-            {p.longitudine, p.latitudine, r.longitudine, r.latitudine}}};
+        const auto coppie = std::array<std::array<double, 4>, 3>{
+            {{p.ascensioneRetta, p.declinazione, r.ascensioneRetta, r.declinazione},
+             {p.ascensioneRettaJ2000, p.declinazioneJ2000, r.ascensioneRettaJ2000,
+              r.declinazioneJ2000},
+             {p.longitudine, p.latitudine, r.longitudine, r.latitudine}}};
         misura::Peggiori* peggiori[] = {&apparente, &astrometrica, &eclittica};
         for (int k = 0; k < 3; ++k) {
             const auto [lungo, meridiano] =
@@ -82,11 +87,10 @@ TEST(PosizioniGeocentriche, CorrectionsFromAstrometricToApparentMatchDe431) {
         }
         SCOPED_TRACE(testing::Message() << misura::Nome(r.corpo) << " at JD " << r.ut);
         const auto p = Nostra(r);
-        const double coseno = std::cos(r.declinazione * M_PI / 180);
-        const double lungo =
-            std::abs(Differenza(p.ascensioneRetta - p.ascensioneRettaJ2000,
-                                r.ascensioneRetta - r.ascensioneRettaJ2000)) *
-            coseno * SECONDI_GRADO;
+        const double coseno = std::cos(r.declinazione * std::numbers::pi / 180);
+        const double lungo = std::abs(Differenza(p.ascensioneRetta - p.ascensioneRettaJ2000,
+                                                 r.ascensioneRetta - r.ascensioneRettaJ2000)) *
+                             coseno * SECONDI_GRADO;
         const double meridiano = std::abs((p.declinazione - p.declinazioneJ2000) -
                                           (r.declinazione - r.declinazioneJ2000)) *
                                  SECONDI_GRADO;

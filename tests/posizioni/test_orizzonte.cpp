@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace {
@@ -18,11 +19,11 @@ struct Punto {
 // Each point's centre, both sides of its edges (a point is 22.5 degrees wide, centred on its
 // direction; an edge belongs to the point clockwise of it), and azimuths beyond a turn.
 constexpr Punto PUNTI[] = {
-    {0, "N"},      {11.2, "N"},    {11.25, "NNE"}, {22.5, "NNE"}, {33.7, "NNE"}, {33.8, "NE"},
-    {45, "NE"},    {67.5, "ENE"},  {90, "E"},      {112.5, "ESE"}, {135, "SE"},  {157.5, "SSE"},
-    {180, "S"},    {202.5, "SSO"}, {225, "SO"},    {247.5, "OSO"}, {270, "O"},   {292.5, "ONO"},
-    {315, "NO"},   {337.5, "NNO"}, {348.7, "NNO"}, {348.75, "N"},  {359.99, "N"}, {360, "N"},
-    {-22.5, "NNO"}, {-90, "O"},    {810, "E"},
+    {0, "N"},       {11.2, "N"},    {11.25, "NNE"}, {22.5, "NNE"},  {33.7, "NNE"}, {33.8, "NE"},
+    {45, "NE"},     {67.5, "ENE"},  {90, "E"},      {112.5, "ESE"}, {135, "SE"},   {157.5, "SSE"},
+    {180, "S"},     {202.5, "SSO"}, {225, "SO"},    {247.5, "OSO"}, {270, "O"},    {292.5, "ONO"},
+    {315, "NO"},    {337.5, "NNO"}, {348.7, "NNO"}, {348.75, "N"},  {359.99, "N"}, {360, "N"},
+    {-22.5, "NNO"}, {-90, "O"},     {810, "E"},
 };
 
 TEST(Direzione, SixteenCompassPoints) {
@@ -35,7 +36,7 @@ TEST(Direzione, SixteenCompassPoints) {
 // 1010 hPa: the formula behind the almanacs' tables (Meeus, Astronomical Algorithms, 16.3),
 // 34.5' at the horizon, 5.4' at 10 degrees.
 double Bennett(double apparente) {
-    return 1 / std::tan((apparente + 7.31 / (apparente + 4.4)) * M_PI / 180);
+    return 1 / std::tan((apparente + 7.31 / (apparente + 4.4)) * std::numbers::pi / 180);
 }
 
 // The geometric altitude whose apparent altitude is the given one (bisection).

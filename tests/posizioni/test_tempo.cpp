@@ -24,9 +24,9 @@ struct ValoreStorico {
 // old values within a few seconds (their own uncertainty is 40-55 s), the modern ones
 // within a few tenths.
 constexpr ValoreStorico STORICI[] = {
-    {1000, 1570, 5}, {1100, 1090, 5},   {1200, 740, 5},    {1300, 490, 5},    {1400, 320, 5},
-    {1500, 200, 5},  {1600, 120, 0.5},  {1650, 50, 0.5},   {1700, 9, 0.5},    {1750, 13, 0.5},
-    {1800, 14, 0.5}, {1850, 7, 0.5},    {1900, -3, 0.5},   {1950, 29, 0.2},   {1955, 31.1, 0.2},
+    {1000, 1570, 5},   {1100, 1090, 5},   {1200, 740, 5},    {1300, 490, 5},    {1400, 320, 5},
+    {1500, 200, 5},    {1600, 120, 0.5},  {1650, 50, 0.5},   {1700, 9, 0.5},    {1750, 13, 0.5},
+    {1800, 14, 0.5},   {1850, 7, 0.5},    {1900, -3, 0.5},   {1950, 29, 0.2},   {1955, 31.1, 0.2},
     {1960, 33.2, 0.2}, {1965, 35.7, 0.2}, {1970, 40.2, 0.2}, {1975, 45.5, 0.2}, {1980, 50.5, 0.2},
     {1985, 54.3, 0.2}, {1990, 56.9, 0.2}, {1995, 60.8, 0.2}, {2000, 63.8, 0.2}, {2005, 64.7, 0.2},
 };
@@ -59,8 +59,10 @@ TEST(Intervallo, EndsAreFirstJanuary1000And3000) {
 
 TEST(Intervallo, PreciseComputationsRefuseMomentsOutsideIt) {
     constexpr double UN_SECONDO = 1.0 / 86400;
-    EXPECT_NO_THROW(posizioni::Istante(posizioni::GIORNO_GIULIANO_MINIMO).Di(posizioni::Corpo::Venere));
-    EXPECT_NO_THROW(posizioni::Istante(posizioni::GIORNO_GIULIANO_MASSIMO).Di(posizioni::Corpo::Luna));
+    EXPECT_NO_THROW(
+        posizioni::Istante(posizioni::GIORNO_GIULIANO_MINIMO).Di(posizioni::Corpo::Venere));
+    EXPECT_NO_THROW(
+        posizioni::Istante(posizioni::GIORNO_GIULIANO_MASSIMO).Di(posizioni::Corpo::Luna));
     const double fuori[] = {posizioni::GIORNO_GIULIANO_MINIMO - UN_SECONDO,
                             posizioni::GIORNO_GIULIANO_MASSIMO + UN_SECONDO,
                             PrimoGennaio(500),

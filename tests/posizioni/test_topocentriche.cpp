@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(PosizioniTopocentriche, RightAscensionAndDeclinationMatchDe431) {
         SCOPED_TRACE(testing::Message() << misura::Nome(r.corpo) << " at JD " << r.ut << " from "
                                         << r.luogo.latitudine << ", " << r.luogo.longitudine);
         const auto t = Nostra(r);
-        const double coseno = std::cos(r.declinazione * M_PI / 180);
+        const double coseno = std::cos(r.declinazione * std::numbers::pi / 180);
         const double lungo =
             std::abs(Differenza(t.ascensioneRetta, r.ascensioneRetta)) * coseno * SECONDI_GRADO;
         const double meridiano = std::abs(t.declinazione - r.declinazione) * SECONDI_GRADO;
@@ -65,13 +66,13 @@ TEST(PosizioniTopocentriche, AltitudeAndAzimuthMatchDe431) {
         const double dAltezza = std::abs(t.altezza - r.altezza);
         const double dAzimut = std::abs(Differenza(t.azimut, r.azimut));
         altezza.Aggiungi(r.corpo, r.ut, dAltezza);
-        azimut.Aggiungi(r.corpo, r.ut, dAzimut * std::cos(r.altezza * M_PI / 180));
+        azimut.Aggiungi(r.corpo, r.ut, dAzimut * std::cos(r.altezza * std::numbers::pi / 180));
         if (r.altezza < ZENIT) {
             azimutGrezzo.Aggiungi(r.corpo, r.ut, dAzimut);
             EXPECT_LE(dAzimut, ORIZZONTALI);
         }
         EXPECT_LE(dAltezza, ORIZZONTALI);
-        EXPECT_LE(dAzimut * std::cos(r.altezza * M_PI / 180), ORIZZONTALI);
+        EXPECT_LE(dAzimut * std::cos(r.altezza * std::numbers::pi / 180), ORIZZONTALI);
     }
 }
 
