@@ -19,10 +19,12 @@ and 2100-3000, it writes for the Sun, the Moon, Mercury and Venus:
 Time: the rows are moments in UT. TT = UT + Delta T by Espenak & Meeus (2006), written
 here from the paper's polynomials with its argument y = year + (month - 0.5) / 12, and
 swetest is given that TT (its -bj input is ephemeris time), so both sides place the bodies
-at the same TT. swetest converts TT back to UT with its own Delta T for the Earth's
-rotation; the difference is made good by moving the place in longitude by the angle the
-Earth turns in that difference (the topocentric sky depends on the time of rotation only
-through the local sidereal time).
+at the same TT. For the Earth's rotation swetest converts TT back to UT with its own Delta T
+and, far from 2000, uses a long-term sidereal time of its own (91" from the IAU 2006 one at
+3000). Both are made good by moving the place in longitude until swetest's local sidereal
+time (its ARMC) is the IAU 2006 apparent sidereal time of our UT, written here from
+Capitaine et al. (2003) with swetest's nutation: the topocentric sky depends on the time of
+rotation only through the local sidereal time.
 
 Constellations: random directions over the sphere, and directions a few arc-seconds to a
 minute inside the corners of every zone of Roman's (1987) table (CDS VI/42) in B1875.0
