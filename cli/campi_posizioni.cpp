@@ -54,7 +54,8 @@ std::vector<std::string> NomiPosizione(bool dalLuogo) {
                                   "fase",
                                   "diametro",
                                   "angolo_lembo",
-                                  "magnitudine"};
+                                  "magnitudine",
+                                  "costellazione"};
     if (dalLuogo) {
         nomi.insert(nomi.end(), {"ascensione_retta_topocentrica", "declinazione_topocentrica",
                                  "altezza", "altezza_apparente", "azimut", "direzione"});
@@ -78,7 +79,8 @@ std::vector<Valore> ValoriPosizione(const RigaPosizione& riga) {
                                Numero(p.fase),
                                Numero(p.diametro),
                                Numero(p.angoloLembo),
-                               Numero(p.magnitudine)};
+                               Numero(p.magnitudine),
+                               Parola(p.costellazione.nome)};
     if (const auto& t = riga.topocentrica) {
         valori.insert(valori.end(), {Numero(Ore(t->ascensioneRetta)), Numero(t->declinazione),
                                      Numero(t->altezza), Numero(t->altezzaApparente),

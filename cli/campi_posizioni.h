@@ -1,7 +1,8 @@
 // The fields of --posizioni that CSV and JSON share: their names, and their values as
 // texts: the moment in ISO 8601 UT, right ascensions in hours, other angles in degrees,
-// distances in au, diameters in arc-seconds, all unrounded with the full stop; a quantity
-// that does not apply to the body (the Sun's phase) has none.
+// distances in au, diameters in arc-seconds, all unrounded with the full stop; the
+// constellation by its Latin name; a quantity that does not apply to the body (the Sun's
+// phase) has none.
 #pragma once
 
 #include "astro/calendario.h"

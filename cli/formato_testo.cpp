@@ -220,7 +220,7 @@ void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
     Accoda(gruppi, {"Apparenti", "", "J2000", "", "Eclittiche"});
     Accoda(nomi, {"AR (h m s)", "Dec. (° ' \")", "AR (h m s)", "Dec. (° ' \")", "Long. (°)",
                   "Lat. (°)", "Dist. (UA)", "Elong. (°)", "Ang. fase (°)", "Fase", "Diam. (\")",
-                  "Lembo (°)", "Magn."});
+                  "Lembo (°)", "Magn.", "Costellazione"});
     if (posizioni.dalLuogo) {
         gruppi.resize(nomi.size());
         gruppi.push_back("Dal luogo");
@@ -231,7 +231,8 @@ void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
     allinea[0] = Al::Sinistra;
     allinea[2] = Al::Sinistra; // the local date, or the body
     allinea[orologio ? 4 : 2] = Al::Sinistra;
-    allinea.back() = posizioni.dalLuogo ? Al::Sinistra : Al::Destra;
+    allinea[orologio ? 18 : 16] = Al::Sinistra; // the constellation
+    allinea.back() = Al::Sinistra;              // the compass word, or the constellation
     Righe celle;
     for (const auto& r : posizioni.righe) {
         const auto& p = r.posizione;
@@ -249,7 +250,8 @@ void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
                 Cifre(p.latitudine, 4, separatore, true), Cifre(p.distanza, 6, separatore),
                 Cifre(p.elongazione, 2, separatore, true), Cifre(p.angoloDiFase, 2, separatore),
                 Cifre(p.fase, 3, separatore), Cifre(p.diametro, 2, separatore),
-                Cifre(p.angoloLembo, 1, separatore), Cifre(p.magnitudine, 2, separatore, true)});
+                Cifre(p.angoloLembo, 1, separatore), Cifre(p.magnitudine, 2, separatore, true),
+                std::string(p.costellazione.nome)});
         if (const auto& t = r.topocentrica) {
             Accoda(riga,
                    {OreMinutiSecondi(t->ascensioneRetta, separatore),

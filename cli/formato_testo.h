@@ -39,8 +39,9 @@ void ScriviApparizioniTesto(std::ostream& out, const std::vector<cielo::Apparizi
 // Date and UT time, with a zone its local date and time, the body, apparent and J2000
 // right ascension (h m s) and declination (° ' "), ecliptic longitude and latitude, distance
 // (au), signed elongation, phase angle, phase, diameter ("), bright limb's position angle,
-// magnitude; from a place the topocentric right ascension and declination, geometric and
-// apparent altitude, azimuth and its compass word. A quantity that does not apply is a dash.
+// magnitude, constellation; from a place the topocentric right ascension and declination,
+// geometric and apparent altitude, azimuth and its compass word. A quantity that does not
+// apply is a dash.
 void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
                           std::string_view separatore);
 

@@ -48,7 +48,8 @@ const V CAMPI{"istante",
               "fase",
               "diametro",
               "angolo_lembo",
-              "magnitudine"};
+              "magnitudine",
+              "costellazione"};
 const V CAMPI_LUOGO{"ascensione_retta_topocentrica",
                     "declinazione_topocentrica",
                     "altezza",
@@ -56,7 +57,7 @@ const V CAMPI_LUOGO{"ascensione_retta_topocentrica",
                     "azimut",
                     "direzione"};
 // The fields that hold no number.
-const std::set<std::string> PAROLE{"istante", "corpo", "direzione"};
+const std::set<std::string> PAROLE{"istante", "corpo", "costellazione", "direzione"};
 // What does not apply to the Sun, and the magnitude of the Moon.
 const V SENZA_SOLE{"elongazione", "angolo_di_fase", "fase", "angolo_lembo", "magnitudine"};
 
@@ -404,7 +405,7 @@ TEST(PosizioniTesto, SexagesimalFiguresAsTheCsvDashesLocalTimeAndThePlace) {
     for (std::size_t n = 0; n < righe.size(); ++n) {
         const auto celle = Celle(linee[n + 2]);
         const auto& r = righe[n];
-        ASSERT_EQ(celle.size(), 24u) << linee[n + 2];
+        ASSERT_EQ(celle.size(), 25u) << linee[n + 2];
         // Rome is on summer time: UT + 2 h.
         EXPECT_EQ(celle[0], "1/4/2024");
         const std::size_t ora = n / 4;
@@ -413,11 +414,12 @@ TEST(PosizioniTesto, SexagesimalFiguresAsTheCsvDashesLocalTimeAndThePlace) {
         const double tolleranzaOre = 0.051 / 3600;
         EXPECT_NEAR(Ore(celle[5]), Numero(r, "ascensione_retta"), tolleranzaOre) << celle[5];
         EXPECT_NEAR(Ore(celle[7]), Numero(r, "ascensione_retta_j2000"), tolleranzaOre);
-        EXPECT_NEAR(Ore(celle[18]), Numero(r, "ascensione_retta_topocentrica"), tolleranzaOre);
+        EXPECT_NEAR(Ore(celle[19]), Numero(r, "ascensione_retta_topocentrica"), tolleranzaOre);
         EXPECT_NEAR(Gradi(celle[6]), Numero(r, "declinazione"), 0.51 / 3600) << celle[6];
         EXPECT_NEAR(Gradi(celle[8]), Numero(r, "declinazione_j2000"), 0.51 / 3600);
-        EXPECT_NEAR(Gradi(celle[19]), Numero(r, "declinazione_topocentrica"), 0.51 / 3600);
-        EXPECT_EQ(celle[23], r.at("direzione"));
+        EXPECT_NEAR(Gradi(celle[20]), Numero(r, "declinazione_topocentrica"), 0.51 / 3600);
+        EXPECT_EQ(celle[18], r.at("costellazione"));
+        EXPECT_EQ(celle[24], r.at("direzione"));
         EXPECT_EQ(celle[4], r.at("corpo") == "sole"       ? "Sole"
                             : r.at("corpo") == "luna"     ? "Luna"
                             : r.at("corpo") == "mercurio" ? "Mercurio"
@@ -438,7 +440,7 @@ TEST(PosizioniTesto, SexagesimalFiguresAsTheCsvDashesLocalTimeAndThePlace) {
     EXPECT_EQ(intestazione[0].find("Dal luogo"), std::string::npos);
     EXPECT_EQ(intestazione[1].find("Alt."), std::string::npos);
     EXPECT_EQ(intestazione[1].find("locale"), std::string::npos);
-    EXPECT_EQ(Celle(intestazione[2]).size(), 16u) << intestazione[2];
+    EXPECT_EQ(Celle(intestazione[2]).size(), 17u) << intestazione[2];
 }
 
 // ---- Against swetest ----
@@ -452,6 +454,10 @@ TEST(PosizioniTesto, SexagesimalFiguresAsTheCsvDashesLocalTimeAndThePlace) {
 //   $S -p0123 -fPad -j2000 -icrs -noaberr -nodefl     astrometric ICRS
 //   $S -p0123 -fPahi -topo12.5,41.9,50                topocentric right ascension,
 //                                                     altitude and azimuth (from the south)
+// The constellations are PyEphem's (Debian's python3-ephem 4.1.4):
+//   /usr/bin/python3 -c "import ephem
+//   for b in [ephem.Sun(), ephem.Moon(), ephem.Mercury(), ephem.Venus()]:
+//       b.compute('2024/3/31 12:00'); print(ephem.constellation(b))"
 // The diameters are the reference's scaled to the radii used here: swetest takes the Moon's
 // as 1737.5 km and Mercury's as 2439.4 km.
 struct Riferimento {
@@ -465,22 +471,24 @@ struct Riferimento {
     double ascensioneRettaTopocentrica, altezza, azimutDaSud;
     double raggioRiferimento, raggio; // km
     double tolleranza;                // arc-seconds, the goal for the body
+    const char* costellazione;
 };
 
 constexpr double NESSUNO = std::numeric_limits<double>::quiet_NaN();
 
 constexpr std::array<Riferimento, 4> SWETEST{{
     {"sole", 10.3508794, 4.4539246, 10.0451646, 4.3234195, 0.999099191, NESSUNO, NESSUNO, NESSUNO,
-     32 * 60 + 1.0201, NESSUNO, 10.3505802, 51.1698740, 18.4848458, 696000, 696000, 1},
+     32 * 60 + 1.0201, NESSUNO, 10.3505802, 51.1698740, 18.4848458, 696000, 696000, 1, "Pisces"},
     {"luna", 260.1157894, -27.9638573, 259.7343297, -27.9381591, 0.002589162,
      69 + 55 / 60.0 + 25.9798 / 3600, 0.671634106, 109 + 56 / 60.0 + 12.2010 / 3600,
-     30 * 60 + 50.5330, NESSUNO, 259.4435364, -41.9219162, 87.0515965, 1737.5, 1737.4, 20},
+     30 * 60 + 50.5330, NESSUNO, 259.4435364, -41.9219162, 87.0515965, 1737.5, 1737.4, 20,
+     "Ophiuchus"},
     {"mercurio", 23.9560642, 13.4385704, 23.6396370, 13.3164650, 0.736480779,
      128 + 45 / 60.0 + 26.4792 / 3600, 0.186988208, 16 + 9 / 60.0 + 11.9537 / 3600, 9.1338, 1.149,
-     23.9562257, 61.4783909, 355.7115297, 2439.4, 2439.7, 2},
+     23.9562257, 61.4783909, 355.7115297, 2439.4, 2439.7, 2, "Pisces"},
     {"venere", 355.2852210, -3.6334294, 354.9800367, -3.7650013, 1.621130881,
      23 + 47 / 60.0 + 5.2131 / 3600, 0.957533411, 17 + 5 / 60.0 + 15.7956 / 3600, 10.2943, -3.876,
-     355.2847772, 38.4655449, 34.7550357, 6051.8, 6051.8, 8},
+     355.2847772, 38.4655449, 34.7550357, 6051.8, 6051.8, 8, "Aquarius"},
 }};
 
 // Two angles' difference, degrees, reduced to -180..180.
@@ -513,6 +521,7 @@ TEST(PosizioniRiferimento, OneMomentFromRomeAsSwetestGivesIt) {
             0, secondi)
             << s.corpo;
         EXPECT_NEAR(Numero(r, "distanza") / s.distanza, 1, 1e-5) << s.corpo;
+        EXPECT_EQ(r.at("costellazione"), s.costellazione) << s.corpo;
         EXPECT_NEAR(Numero(r, "diametro"), s.diametro * s.raggio / s.raggioRiferimento, 0.05)
             << s.corpo;
         EXPECT_NEAR(Numero(r, "altezza"), s.altezza, 0.01) << s.corpo;
