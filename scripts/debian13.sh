@@ -28,20 +28,21 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 install_missing debootstrap
 
-# Given: a tree. Unmounts its /dev and /proc where they are mounted.
+# Given: a tree. Unmounts its /dev/pts, /dev and /proc where they are mounted.
 smonta() {
     local punto
-    for punto in "$1/dev" "$1/proc"; do
+    for punto in "$1/dev/pts" "$1/dev" "$1/proc"; do
         if mountpoint -q "$punto"; then
             umount "$punto" || umount -l "$punto"
         fi
     done
 }
 
-# Given: a tree. Mounts the host's /dev and a /proc into it.
+# Given: a tree. Mounts a /proc and the host's /dev and /dev/pts (apt's terminal log) into it.
 monta() {
     mountpoint -q "$1/proc" || mount -t proc proc "$1/proc"
     mountpoint -q "$1/dev" || mount --bind /dev "$1/dev"
+    mountpoint -q "$1/dev/pts" || mount --bind /dev/pts "$1/dev/pts"
 }
 
 # Given: a tree. Removes it, after unmounting what a stopped run left mounted in it.
