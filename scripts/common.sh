@@ -60,3 +60,8 @@ configure() {
 configure_once() {
     [ -f "$BUILD/CMakeCache.txt" ] || configure "$@"
 }
+
+# tempo STEP START: prints the seconds a step took since START (seconds since the epoch).
+tempo() {
+    echo "== $1: $(($(date +%s) - $2)) s"
+}

@@ -7,19 +7,19 @@ source "$(dirname "$0")/common.sh"
 
 passo=$(date +%s)
 install_missing "${PACKAGES[@]}" ccache
-echo "== pacchetti: $(($(date +%s) - passo)) s"
+tempo pacchetti "$passo"
 
 # The compiler cache lives in the tree, not in the clone, so that a later run reuses it.
 export CCACHE_DIR=/var/cache/ccache-pianeti
 passo=$(date +%s)
 configure -DBUILD_TESTING=ON -DPIANETI_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 nice -n 10 cmake --build "$BUILD"
-echo "== costruzione: $(($(date +%s) - passo)) s"
+tempo costruzione "$passo"
 
 passo=$(date +%s)
 QT_QPA_PLATFORM=offscreen nice -n 10 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
-echo "== prove: $(($(date +%s) - passo)) s"
+tempo prove "$passo"
 
 passo=$(date +%s)
 (cd "$BUILD" && cpack -G DEB -B "$BUILD/deb")
-echo "== pacchetto: $(($(date +%s) - passo)) s"
+tempo pacchetto "$passo"

@@ -88,11 +88,6 @@ deb http://security.debian.org/debian-security trixie-security main
 EOF
 }
 
-# Prints the time a step took, from its start in seconds since the epoch.
-tempo() {
-    echo "== $1: $(($(date +%s) - $2)) s"
-}
-
 trap 'smonta "$COSTRUZIONE"; smonta "$PROVA"; rimuovi_albero "$PROVA"' EXIT
 trap 'exit 130' INT TERM
 
