@@ -4,13 +4,16 @@
 #include "cielo/transiti.h"
 
 #include "posizioni/intervallo.h"
+#include "riferimenti_transiti.inc"
 
 #include <erfa.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +64,109 @@ TEST(Transiti, ContattiPubblicatiDiMercurio) {
             EXPECT_NEAR(*trovati[0].geocentrico.istanti[k], caso.istanti[k], 0.5 * MINUTO)
                 << "contatto " << k;
         }
+    }
+}
+
+struct Riferimento {
+    Corpo pianeta;
+    std::array<double, cielo::CONTATTI> istanti; // 0: absent
+    double separazione;                          // arc-seconds
+};
+
+struct RiferimentoDalLuogo {
+    Corpo pianeta;
+    const char* luogo;
+    posizioni::Osservatore osservatore;
+    std::array<double, cielo::CONTATTI> istanti;
+    double separazione;
+    std::array<double, cielo::CONTATTI> altezzaSole;
+};
+
+const std::vector<Riferimento> GEOCENTRICI = {RIFERIMENTI_GEOCENTRICI};
+const std::vector<RiferimentoDalLuogo> DAL_LUOGO = {RIFERIMENTI_DAL_LUOGO};
+
+// A transit is grazing when its least distance exceeds 95 % of the Sun's radius.
+bool Radente(Corpo pianeta, double massimo, double separazione) {
+    return separazione > 0.95 * cielo::PostoEsatto(pianeta, massimo, std::nullopt).raggioSole;
+}
+
+// The tolerance on the moments: a minute for Mercury, four for Venus, five when grazing.
+double TolleranzaGeocentrica(Corpo pianeta, bool radente) {
+    return (radente ? 5 : pianeta == Corpo::Mercurio ? 1 : 4) * MINUTO;
+}
+
+// The span's transits of one planet, as the search returns them for 1601 to the end year.
+std::vector<Transito> DelPianeta(Corpo pianeta, int fine) {
+    return cielo::Transiti(Giorno(1601, 1, 1, 0, 0, 0), Giorno(fine, 1, 1, 0, 0, 0), {pianeta});
+}
+
+// Every transit of the JPL-based reference is found, and no other: Mercury's 94 of
+// 1601-2300, Venus's of 1601-3000.
+TEST(Transiti, TuttiTrovatiNessunoInventato) {
+    for (const auto& [pianeta, fine] : {std::pair{Corpo::Mercurio, 2301}, {Corpo::Venere, 3000}}) {
+        std::vector<double> attesi;
+        for (const Riferimento& r : GEOCENTRICI) {
+            if (r.pianeta == pianeta) {
+                attesi.push_back(r.istanti[cielo::MASSIMO]);
+            }
+        }
+        std::vector<double> trovati;
+        for (const Transito& t : DelPianeta(pianeta, fine)) {
+            trovati.push_back(*t.geocentrico.istanti[cielo::MASSIMO]);
+        }
+        ASSERT_EQ(trovati.size(), attesi.size());
+        for (std::size_t n = 0; n < attesi.size(); ++n) {
+            EXPECT_NEAR(trovati[n], attesi[n], 5 * MINUTO) << "transito " << n;
+        }
+    }
+    EXPECT_EQ(std::count_if(GEOCENTRICI.begin(), GEOCENTRICI.end(),
+                            [](const Riferimento& r) { return r.pianeta == Corpo::Mercurio; }),
+              94);
+}
+
+// The geocentric contacts, greatest transit and least distance of every reference transit.
+TEST(Transiti, GeocentriciComeIlRiferimento) {
+    for (const Riferimento& r : GEOCENTRICI) {
+        const double massimo = r.istanti[cielo::MASSIMO];
+        SCOPED_TRACE(testing::Message() << "massimo " << massimo);
+        const std::vector<Transito> trovati = Vicino(r.pianeta, massimo);
+        ASSERT_EQ(trovati.size(), 1u);
+        const cielo::Circostanze& c = trovati[0].geocentrico;
+        const bool radente = Radente(r.pianeta, massimo, r.separazione);
+        const double tolleranza = TolleranzaGeocentrica(r.pianeta, radente);
+        for (int k = 0; k < cielo::CONTATTI; ++k) {
+            ASSERT_EQ(c.istanti[k].has_value(), r.istanti[k] != 0) << "contatto " << k;
+            if (r.istanti[k] != 0) {
+                EXPECT_NEAR(*c.istanti[k], r.istanti[k], tolleranza) << "contatto " << k;
+            }
+        }
+        EXPECT_NEAR(c.separazioneMinima, r.separazione, r.pianeta == Corpo::Mercurio ? 2 : 8);
+    }
+}
+
+// From places: the contacts within a minute (Mercury) or two (Venus), five when grazing;
+// the Sun's altitude at each within 0.1 degrees beyond what the Sun climbs or sinks (at most
+// a quarter of a degree a minute) between the reference's moment and the one found.
+TEST(Transiti, DalLuogoComeIlRiferimento) {
+    for (const RiferimentoDalLuogo& r : DAL_LUOGO) {
+        SCOPED_TRACE(r.luogo);
+        const double massimo = r.istanti[cielo::MASSIMO];
+        const std::vector<Transito> trovati = Vicino(r.pianeta, massimo);
+        ASSERT_EQ(trovati.size(), 1u);
+        const cielo::TransitoDalLuogo locale = cielo::DalLuogo(trovati[0], r.osservatore);
+        const bool radente = Radente(r.pianeta, massimo, r.separazione);
+        const double tolleranza = (radente ? 5 : r.pianeta == Corpo::Mercurio ? 1 : 2) * MINUTO;
+        for (int k = 0; k < cielo::CONTATTI; ++k) {
+            ASSERT_EQ(locale.contatti.istanti[k].has_value(), r.istanti[k] != 0) << "contatto " << k;
+            if (r.istanti[k] != 0) {
+                EXPECT_NEAR(*locale.contatti.istanti[k], r.istanti[k], tolleranza) << "contatto " << k;
+                const double scarto = std::fabs(*locale.contatti.istanti[k] - r.istanti[k]);
+                EXPECT_NEAR(*locale.altezzaSole[k], r.altezzaSole[k], 0.1 + 0.25 * scarto / MINUTO)
+                    << "contatto " << k;
+            }
+        }
+        EXPECT_NEAR(locale.contatti.separazioneMinima, r.separazione,
+                    r.pianeta == Corpo::Mercurio ? 2 : 8);
     }
 }
 
