@@ -2,7 +2,7 @@
 """The almanac's events from an independent reference: positions from Debian's swetest
 (Swiss Ephemeris files built on JPL's DE431), events solved here under the almanac's own
 definitions, instants turned from TT to UT by the Delta T of Espenak & Meeus (2006), written
-here again from the paper.
+from the paper in tools/riferimenti_posizioni.py.
 
     tools/riferimenti_almanacco.py --da 1900 --a 2100 > eventi_riferimento.csv
     tools/riferimenti_almanacco.py --confronta NOSTRI.csv RIFERIMENTO.csv
@@ -19,61 +19,12 @@ import subprocess
 import sys
 from datetime import datetime, timezone
 
+# Delta T (Espenak & Meeus 2006) and Mallama & Hilton's magnitudes, as the positions'
+# reference writes them.
+from riferimenti_posizioni import delta_t, magnitudine
+
 EFEMERIDI = "/usr/share/libswe/ephe"
 PASSO = 0.25  # days between samples (TT): the Moon's cubic interpolation to 0.1"
-
-
-def delta_t(jd_ut):
-    """Espenak & Meeus (2006), section 2.6; y the decimal year."""
-    y = 2000 + (jd_ut - 2451544.5) / 365.2425
-    if y < -500:
-        u = (y - 1820) / 100
-        return -20 + 32 * u * u
-    if y < 500:
-        u = y / 100
-        return (10583.6 - 1014.41 * u + 33.78311 * u**2 - 5.952053 * u**3 - 0.1798452 * u**4
-                + 0.022174192 * u**5 + 0.0090316521 * u**6)
-    if y < 1600:
-        u = (y - 1000) / 100
-        return (1574.2 - 556.01 * u + 71.23472 * u**2 + 0.319781 * u**3 - 0.8503463 * u**4
-                - 0.005050998 * u**5 + 0.0083572073 * u**6)
-    if y < 1700:
-        t = y - 1600
-        return 120 - 0.9808 * t - 0.01532 * t**2 + t**3 / 7129
-    if y < 1800:
-        t = y - 1700
-        return 8.83 + 0.1603 * t - 0.0059285 * t**2 + 0.00013336 * t**3 - t**4 / 1174000
-    if y < 1860:
-        t = y - 1800
-        return (13.72 - 0.332447 * t + 0.0068612 * t**2 + 0.0041116 * t**3 - 0.00037436 * t**4
-                + 0.0000121272 * t**5 - 0.0000001699 * t**6 + 0.000000000875 * t**7)
-    if y < 1900:
-        t = y - 1860
-        return (7.62 + 0.5737 * t - 0.251754 * t**2 + 0.01680668 * t**3
-                - 0.0004473624 * t**4 + t**5 / 233174)
-    if y < 1920:
-        t = y - 1900
-        return -2.79 + 1.494119 * t - 0.0598939 * t**2 + 0.0061966 * t**3 - 0.000197 * t**4
-    if y < 1941:
-        t = y - 1920
-        return 21.20 + 0.84493 * t - 0.076100 * t**2 + 0.0020936 * t**3
-    if y < 1961:
-        t = y - 1950
-        return 29.07 + 0.407 * t - t**2 / 233 + t**3 / 2547
-    if y < 1986:
-        t = y - 1975
-        return 45.45 + 1.067 * t - t**2 / 260 - t**3 / 718
-    if y < 2005:
-        t = y - 2000
-        return (63.86 + 0.3345 * t - 0.060374 * t**2 + 0.0017275 * t**3 + 0.000651814 * t**4
-                + 0.00002373599 * t**5)
-    if y < 2050:
-        t = y - 2000
-        return 62.92 + 0.32217 * t + 0.005589 * t**2
-    u = (y - 1820) / 100
-    if y < 2150:
-        return -20 + 32 * u * u - 0.5628 * (2150 - y)
-    return -20 + 32 * u * u
 
 
 def ut_da_tt(jd_tt):
@@ -165,17 +116,6 @@ def estremi(ts, ys):
     return trovati
 
 
-def magnitudine(pianeta, r, delta, a):
-    if pianeta == "mercurio":
-        fase = (-0.613 + 6.328e-2 * a - 1.6336e-3 * a**2 + 3.3644e-5 * a**3 - 3.4265e-7 * a**4
-                + 1.6893e-9 * a**5 - 3.0334e-12 * a**6)
-    elif a <= 163.7:
-        fase = -4.384 - 1.044e-3 * a + 3.687e-4 * a**2 - 2.814e-6 * a**3 + 8.938e-9 * a**4
-    else:
-        fase = 236.05828 - 2.81914 * a + 8.39034e-3 * a**2
-    return 5 * math.log10(r * delta) + fase
-
-
 def eventi(da_tt, giorni):
     margine = 6
     inizio = da_tt - margine
@@ -220,7 +160,7 @@ def eventi(da_tt, giorni):
         for t, v, massimo in estremi(ts[::giornalieri], r_elio[::giornalieri]):
             risultati.append((t, chiave, "afelio" if massimo else "perielio", ""))
         if chiave == "venere":
-            mag = [magnitudine(chiave, r_elio[k], dist[k], fase_ang[k]) for k in range(len(ts))]
+            mag = [magnitudine("Venere", r_elio[k], dist[k], fase_ang[k]) for k in range(len(ts))]
             for t, v, massimo in estremi(ts, mag):
                 k = bisect.bisect_left(ts, t)
                 if not massimo and elong[k] > 20:
