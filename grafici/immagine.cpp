@@ -9,22 +9,11 @@
 
 namespace grafici {
 
-namespace {
-
-QString Gradi(double valore, char positivo, char negativo) {
-    return QStringLiteral("%1° %2")
-        .arg(Italiano().toString(std::abs(valore), 'f', 2))
-        .arg(QChar::fromLatin1(valore < 0 ? negativo : positivo));
-}
-
-} // namespace
-
 QString Intestazione(const DatiApparizioni& dati) {
     const Richiesta& r = dati.richiesta;
     const QLocale it = Italiano();
     const QDate ultimo = r.primo.addDays(r.giorni - 1);
-    const QString coordinate = Gradi(r.luogo.luogo.latitudine, 'N', 'S') + QStringLiteral(", ") +
-                               Gradi(r.luogo.luogo.longitudine, 'E', 'O');
+    const QString coordinate = Coordinate(r.luogo.luogo);
     const QString fuso = QString::fromLatin1(r.luogo.fuso);
     const QString dove = r.luogo.nome.isEmpty()
                              ? QStringLiteral("%1 (%2)").arg(coordinate, fuso)

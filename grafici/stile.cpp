@@ -19,6 +19,16 @@ QLocale Italiano() {
     return QLocale(QLocale::Italian, QLocale::Italy);
 }
 
+QString Coordinate(const cielo::Luogo& luogo) {
+    const auto gradi = [](double valore, char positivo, char negativo) {
+        return QStringLiteral("%1° %2")
+            .arg(Italiano().toString(std::abs(valore), 'f', 2))
+            .arg(QChar::fromLatin1(valore < 0 ? negativo : positivo));
+    };
+    return gradi(luogo.latitudine, 'N', 'S') + QStringLiteral(", ") +
+           gradi(luogo.longitudine, 'E', 'O');
+}
+
 double Ascissa(QDate data) {
     return double(QDateTime(data, QTime(12, 0)).toMSecsSinceEpoch());
 }

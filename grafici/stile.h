@@ -3,6 +3,7 @@
 // date axis.
 #pragma once
 
+#include "cielo/coordinate.h"
 #include "cielo/corpi.h"
 
 #include <QColor>
@@ -19,6 +20,10 @@ QString NomePianeta(cielo::Pianeta pianeta);
 
 // The Italian locale of the charts' dates and numbers.
 QLocale Italiano();
+
+// Given: a place. Returns: its latitude and longitude to the hundredth of a degree with
+//        their hemispheres: "41,90° N, 12,48° E" (O for west).
+QString Coordinate(const cielo::Luogo& luogo);
 
 // Ascissa
 // Given: a local date. Returns: its place on the date axis, milliseconds since 1970: its

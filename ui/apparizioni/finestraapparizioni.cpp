@@ -4,16 +4,17 @@
 #include "grafici/immagine.h"
 #include "grafici/stile.h"
 #include "scrittura/file.h"
+#include "ui/apparizioni/chiedidisegno.h"
 #include "ui/apparizioni/modelloapparizioni.h"
 #include "ui/apparizioni/moduloluogo.h"
 #include "ui/apparizioni/pannellogiorno.h"
+#include "ui/apparizioni/vistadoveguardare.h"
 #include "ui/apparizioni/vistagrafici.h"
 #include "ui/disegnopianeta.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QFutureWatcher>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -116,9 +118,12 @@ void FinestraApparizioni::CreaControlli() {
     sopra->addWidget(intervallo, 1);
     colonna->addLayout(sopra);
 
-    // Below: the charts on the left; the table and the day on the right.
+    // Below: the charts on the left, and in a second page the horizon of the chosen day's
+    // twilight; the table and the day on the right.
     auto* divisore = new QSplitter(Qt::Horizontal, centro);
-    auto* sinistra = new QWidget(divisore);
+    auto* pagine = new QTabWidget(divisore);
+    pagine->setObjectName(QStringLiteral("Pagine"));
+    auto* sinistra = new QWidget(pagine);
     auto* colonnaGrafici = new QVBoxLayout(sinistra);
     colonnaGrafici->setContentsMargins(0, 0, 0, 0);
     vista_ = new VistaGrafici(sinistra);
@@ -130,6 +135,9 @@ void FinestraApparizioni::CreaControlli() {
     cursore_->setText(QStringLiteral("Passare sui grafici per le figure di una data."));
     colonnaGrafici->addWidget(vista_, 1);
     colonnaGrafici->addWidget(cursore_);
+    pagine->addTab(sinistra, QStringLiteral("&Grafici"));
+    doveGuardare_ = new VistaDoveGuardare(pagine);
+    pagine->addTab(doveGuardare_, QStringLiteral("D&ove guardare"));
     auto* destra = new QWidget(divisore);
     auto* colonnaDestra = new QVBoxLayout(destra);
     colonnaDestra->setContentsMargins(0, 0, 0, 0);
@@ -165,7 +173,7 @@ void FinestraApparizioni::CreaControlli() {
     // Room for the day panel's two discs side by side.
     destra->setMinimumWidth(2 * LATO_FIGURA.width() + 40 +
                             scorriGiorno->verticalScrollBar()->sizeHint().width());
-    divisore->addWidget(sinistra);
+    divisore->addWidget(pagine);
     divisore->addWidget(destra);
     divisore->setStretchFactor(0, 3);
     divisore->setStretchFactor(1, 2);
@@ -292,6 +300,7 @@ void FinestraApparizioni::Applica(std::shared_ptr<const grafici::DatiApparizioni
     modello_->Imposta(dati_->apparizioni);
     tabella_->resizeColumnsToContents();
     pannello_->Svuota();
+    doveGuardare_->Svuota();
     cursore_->setText(QStringLiteral("Passare sui grafici per le figure di una data."));
     Stato(QStringLiteral("%1 giorni da %2, %3 apparizioni; calcolati in %4 ms.")
               .arg(dati_->giorni.size())
@@ -305,6 +314,7 @@ void FinestraApparizioni::Applica(std::shared_ptr<const grafici::DatiApparizioni
 void FinestraApparizioni::Scegli(QDate data) {
     if (const auto i = dati_ ? dati_->Indice(data) : std::nullopt) {
         pannello_->Mostra(*dati_, *i);
+        doveGuardare_->Mostra(dati_->richiesta.luogo, data, dati_->giorni[*i]);
     }
 }
 
@@ -326,17 +336,10 @@ QString FinestraApparizioni::EsportaTabella(const QString& file) {
 }
 
 void FinestraApparizioni::ChiediGrafico() {
-    QString filtro;
-    QString file = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salva grafico"), QStringLiteral("apparizioni.png"),
-        QStringLiteral("Immagine PNG (*.png);;Disegno SVG (*.svg)"), &filtro);
+    const QString file = ChiediFileDisegno(this, QStringLiteral("Salva grafico"),
+                                           QStringLiteral("apparizioni.png"));
     if (file.isEmpty()) {
         return;
-    }
-    const QString tipo = QFileInfo(file).suffix().toLower();
-    if (tipo != QLatin1String("png") && tipo != QLatin1String("svg")) {
-        file +=
-            filtro.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
     }
     const QString errore = SalvaGrafico(file);
     if (!errore.isEmpty()) {

@@ -21,6 +21,7 @@ namespace ui {
 class ModuloLuogo;
 class ModelloApparizioni;
 class PannelloGiorno;
+class VistaDoveGuardare;
 class VistaGrafici;
 
 class FinestraApparizioni : public QMainWindow {
@@ -69,6 +70,7 @@ class FinestraApparizioni : public QMainWindow {
     QTableView* tabella_ = nullptr;
     ModelloApparizioni* modello_ = nullptr;
     PannelloGiorno* pannello_ = nullptr;
+    VistaDoveGuardare* doveGuardare_ = nullptr;
     QLabel* stato_ = nullptr;
     QTimer attesa_;
 

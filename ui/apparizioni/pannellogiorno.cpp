@@ -4,6 +4,7 @@
 #include "astro/procedura.h"
 #include "grafici/stile.h"
 #include "luogo/luogo.h"
+#include "ui/apparizioni/vistaoculare.h"
 #include "ui/disegnopianeta.h"
 #include "ui/riquadroimmagine.h"
 
@@ -85,6 +86,8 @@ PannelloGiorno::PannelloGiorno(QWidget* genitore)
     tabella_->setFocusPolicy(Qt::StrongFocus);
     tabella_->setAccessibleName(QStringLiteral("Figure del giorno"));
     griglia->addWidget(tabella_, 2, 0, 1, 2);
+    oculare_ = new VistaOculare(contenuto_);
+    griglia->addWidget(oculare_, 3, 0, 1, 2);
     colonna->addWidget(contenuto_);
     colonna->addStretch(1);
     Svuota();
@@ -161,6 +164,9 @@ void PannelloGiorno::Mostra(const grafici::DatiApparizioni& dati, std::size_t in
                      : sera      ? QStringLiteral("fine del crepuscolo civile")
                                  : QStringLiteral("inizio del crepuscolo civile")));
     }
+    oculare_->Mostra(dati.richiesta.luogo.luogo, fuso,
+                     {MomentoDelDisco(g, cielo::Pianeta::Mercurio),
+                      MomentoDelDisco(g, cielo::Pianeta::Venere)});
     suggerimento_->setVisible(false);
     contenuto_->setVisible(true);
 }

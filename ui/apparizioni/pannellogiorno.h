@@ -15,6 +15,7 @@
 namespace ui {
 
 class RiquadroImmagine;
+class VistaOculare;
 
 class PannelloGiorno : public QGroupBox {
     Q_OBJECT
@@ -43,6 +44,7 @@ class PannelloGiorno : public QGroupBox {
     std::array<RiquadroImmagine*, 2> dischi_{};
     std::array<QLabel*, 2> didascalie_{};
     QLabel* tabella_;
+    VistaOculare* oculare_;
 };
 
 } // namespace ui

@@ -1,0 +1,308 @@
+#include "grafici/doveguardare.h"
+
+#include "grafici/disco.h"
+#include "grafici/stile.h"
+#include "posizioni/direzione.h"
+#include "scrittura/figura.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace grafici {
+
+namespace {
+
+// Radii of the drawn bodies, logical pixels: marks, not to scale.
+constexpr double RAGGIO_PIANETA = 6;
+constexpr double RAGGIO_LUNA = 12;
+constexpr double RAGGIO_SOLE = 10;
+// Pixel sizes of the texts: the same on a screen, a PNG and an SVG.
+constexpr int TESTO_TITOLO = 15;
+constexpr int TESTO_ETICHETTA = 13;
+constexpr int TESTO_SCALA = 11;
+
+const QColor CIELO_ALTO(12, 24, 60);
+const QColor CIELO_BASSO(62, 100, 152);
+const QColor TERRA(40, 42, 36);
+const QColor BAGLIORE(255, 150, 70, 120);
+const QColor TESTO(245, 245, 245);
+const QColor GRIGLIA(255, 255, 255, 70);
+const QColor SOLE(255, 150, 40);
+const QColor LUCE_LUNA(245, 240, 210);
+const QColor OMBRA_LUNA(64, 68, 82);
+const QColor FONDO_ETICHETTA(0, 0, 0, 150);
+
+QFont Carattere(const QPainter& pittore, int pixel, bool grassetto = false) {
+    QFont carattere = pittore.font();
+    carattere.setPixelSize(pixel);
+    carattere.setBold(grassetto);
+    return carattere;
+}
+
+QString Gradi(double valore, int decimali = 1) {
+    return Italiano().toString(valore, 'f', decimali) + QStringLiteral("°");
+}
+
+QString NomeAstro(posizioni::Corpo corpo) {
+    switch (corpo) {
+    case posizioni::Corpo::Sole:
+        return QStringLiteral("Sole");
+    case posizioni::Corpo::Luna:
+        return QStringLiteral("Luna");
+    case posizioni::Corpo::Mercurio:
+        return NomePianeta(cielo::Pianeta::Mercurio);
+    case posizioni::Corpo::Venere:
+        return NomePianeta(cielo::Pianeta::Venere);
+    }
+    return {};
+}
+
+QColor ColoreAstro(posizioni::Corpo corpo) {
+    switch (corpo) {
+    case posizioni::Corpo::Sole:
+        return SOLE;
+    case posizioni::Corpo::Luna:
+        return LUCE_LUNA;
+    case posizioni::Corpo::Mercurio:
+        return Colore(cielo::Pianeta::Mercurio);
+    case posizioni::Corpo::Venere:
+        return Colore(cielo::Pianeta::Venere);
+    }
+    return {};
+}
+
+double RaggioSegno(posizioni::Corpo corpo) {
+    return corpo == posizioni::Corpo::Luna   ? RAGGIO_LUNA
+           : corpo == posizioni::Corpo::Sole ? RAGGIO_SOLE
+                                             : RAGGIO_PIANETA;
+}
+
+// The compass point of an azimuth: "ONO".
+QString Verso(double azimut) {
+    const std::string_view parola = posizioni::Direzione(azimut);
+    return QString::fromUtf8(parola.data(), qsizetype(parola.size()));
+}
+
+// "Venere 12,3°, ONO"; the Moon with its lit percentage.
+QString Etichetta(const AstroVisto& a) {
+    QString testo =
+        QStringLiteral("%1 %2, %3").arg(NomeAstro(a.corpo), Gradi(a.altezza), Verso(a.azimut));
+    if (a.corpo == posizioni::Corpo::Luna) {
+        testo += QStringLiteral(", illuminata al %1%").arg(std::lround(a.fase * 100));
+    }
+    return testo;
+}
+
+// Given: a label's size, the point of its body and the body's radius, the area and what is
+// already drawn. Returns: the label's rectangle: beside the body on the right, on the left,
+// above or below, then twice as far, the first within the area that covers nothing drawn;
+// the first of them when every one does.
+QRectF Posto(QSizeF lato, QPointF punto, double raggio, const QRectF& area,
+             const std::vector<QRectF>& occupati) {
+    std::vector<QRectF> prove;
+    for (const double passo : {1.0, 2.5, 4.0}) {
+        const double d = raggio + 4 * passo;
+        prove.emplace_back(QPointF(punto.x() + d, punto.y() - lato.height() / 2), lato);
+        prove.emplace_back(QPointF(punto.x() - d - lato.width(), punto.y() - lato.height() / 2),
+                           lato);
+        prove.emplace_back(QPointF(punto.x() - lato.width() / 2, punto.y() - d - lato.height()),
+                           lato);
+        prove.emplace_back(QPointF(punto.x() - lato.width() / 2, punto.y() + d), lato);
+    }
+    for (const QRectF& r : prove) {
+        const bool libero = std::none_of(occupati.begin(), occupati.end(),
+                                         [&r](const QRectF& o) { return o.intersects(r); });
+        if (area.contains(r) && libero) {
+            return r;
+        }
+    }
+    return prove.front();
+}
+
+void Cielo(QPainter& pittore, const Proiezione& p, const CieloDelCrepuscolo& cielo) {
+    const QRectF area = p.Area();
+    const double orizzonte = p.Punto(0, p.AzimutCentro()).y();
+    const QRectF sopra(area.left(), area.top(), area.width(), orizzonte - area.top());
+    QLinearGradient sfumatura(sopra.topLeft(), sopra.bottomLeft());
+    sfumatura.setColorAt(0, CIELO_ALTO);
+    sfumatura.setColorAt(1, CIELO_BASSO);
+    pittore.fillRect(sopra, sfumatura);
+    // The twilight's glow above the Sun.
+    const AstroVisto& sole = Di(cielo.astri, posizioni::Corpo::Sole);
+    const QPointF puntoSole = p.Punto(sole.altezza, sole.azimut);
+    QRadialGradient bagliore(puntoSole, 40 * p.Scala());
+    bagliore.setColorAt(0, BAGLIORE);
+    bagliore.setColorAt(1, QColor(BAGLIORE.red(), BAGLIORE.green(), BAGLIORE.blue(), 0));
+    pittore.fillRect(sopra, bagliore);
+    pittore.fillRect(QRectF(area.left(), orizzonte, area.width(), area.bottom() - orizzonte),
+                     TERRA);
+}
+
+void Scala(QPainter& pittore, const Proiezione& p) {
+    const QRectF area = p.Area();
+    const int passo = p.Scala() >= 4 ? 10 : 20;
+    pittore.setFont(Carattere(pittore, TESTO_SCALA));
+    const QFontMetricsF misure(pittore.font());
+    for (int h = passo; h < p.AltezzaSuperiore(); h += passo) {
+        const double y = p.Punto(h, p.AzimutCentro()).y();
+        pittore.setPen(QPen(GRIGLIA, 1, Qt::DashLine));
+        pittore.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        pittore.setPen(TESTO);
+        pittore.drawText(QPointF(area.left() + 4, y - misure.descent() - 2), Gradi(h, 0));
+    }
+    // The sixteen compass points: a faint line up the sky, a tick, the word and the azimuth.
+    const double orizzonte = p.Punto(0, p.AzimutCentro()).y();
+    const QFont parola = Carattere(pittore, TESTO_ETICHETTA, true);
+    const QFont numero = Carattere(pittore, TESTO_SCALA);
+    for (int i = 0; i < 16; ++i) {
+        const double azimut = i * 22.5;
+        if (std::abs(p.Scarto(azimut)) > p.Semiampiezza()) {
+            continue;
+        }
+        const double x = p.Punto(0, azimut).x();
+        pittore.setPen(QPen(GRIGLIA, 1, Qt::DotLine));
+        pittore.drawLine(QPointF(x, area.top()), QPointF(x, orizzonte));
+        pittore.setPen(QPen(TESTO, 1.5));
+        pittore.drawLine(QPointF(x, orizzonte), QPointF(x, orizzonte + 6));
+        pittore.setFont(parola);
+        pittore.drawText(QRectF(x - 40, orizzonte + 7, 80, 18), Qt::AlignHCenter | Qt::AlignTop,
+                         Verso(azimut));
+        pittore.setFont(numero);
+        pittore.drawText(QRectF(x - 40, orizzonte + 25, 80, 16), Qt::AlignHCenter | Qt::AlignTop,
+                         Gradi(azimut, i % 2 == 0 ? 0 : 1));
+    }
+    pittore.setPen(QPen(TESTO, 2));
+    pittore.drawLine(QPointF(area.left(), orizzonte), QPointF(area.right(), orizzonte));
+}
+
+// A body outside the window: a triangle at the nearest point of the edge, pointing its way.
+void Puntatore(QPainter& pittore, QPointF dove, QPointF verso, const QColor& colore) {
+    const QPointF d = verso - dove;
+    const double lunghezza = std::hypot(d.x(), d.y());
+    const QPointF u = lunghezza > 0 ? d / lunghezza : QPointF(1, 0);
+    const QPointF n(-u.y(), u.x());
+    const QPolygonF triangolo{dove + 9 * u, dove - 6 * u + 7 * n, dove - 6 * u - 7 * n};
+    pittore.setPen(QPen(TESTO, 1.5));
+    pittore.setBrush(colore);
+    pittore.drawPolygon(triangolo);
+}
+
+void Astri(QPainter& pittore, const Proiezione& p, const CieloDelCrepuscolo& cielo,
+           QStringList& nascosti) {
+    const QRectF area = p.Area();
+    const QRectF dentro = area.adjusted(12, 12, -12, -12);
+    struct Segno {
+        QPointF punto;
+        double raggio;
+        QString testo;
+    };
+    std::vector<Segno> segni;
+    std::vector<QRectF> occupati;
+    for (const AstroVisto& a : cielo.astri) {
+        if (a.altezza < p.AltezzaInferiore()) {
+            nascosti << QStringLiteral("%1 (%2)").arg(NomeAstro(a.corpo), Gradi(a.altezza));
+            continue;
+        }
+        const QPointF punto = p.Punto(a.altezza, a.azimut);
+        const double raggio = RaggioSegno(a.corpo);
+        if (!p.Dentro(a.altezza, a.azimut)) {
+            const QPointF bordo(std::clamp(punto.x(), dentro.left(), dentro.right()),
+                                std::clamp(punto.y(), dentro.top(), dentro.bottom()));
+            Puntatore(pittore, bordo, punto, ColoreAstro(a.corpo));
+            segni.push_back({bordo, 9, Etichetta(a) + QStringLiteral(" (fuori dal riquadro)")});
+            occupati.emplace_back(bordo - QPointF(9, 9), QSizeF(18, 18));
+            continue;
+        }
+        if (a.corpo == posizioni::Corpo::Luna) {
+            DisegnaDisco(pittore, punto, raggio, a.fase, a.lembo, LUCE_LUNA, OMBRA_LUNA);
+        } else {
+            pittore.setPen(QPen(TESTO, 1.5));
+            pittore.setBrush(ColoreAstro(a.corpo));
+            pittore.drawEllipse(punto, raggio, raggio);
+        }
+        segni.push_back({punto, raggio, Etichetta(a)});
+        occupati.emplace_back(punto - QPointF(raggio, raggio), QSizeF(2 * raggio, 2 * raggio));
+    }
+    pittore.setFont(Carattere(pittore, TESTO_ETICHETTA));
+    const QFontMetricsF misure(pittore.font());
+    for (const Segno& s : segni) {
+        const QSizeF lato(misure.horizontalAdvance(s.testo) + 10, misure.height() + 4);
+        const QRectF r = Posto(lato, s.punto, s.raggio, area, occupati);
+        occupati.push_back(r);
+        pittore.setPen(Qt::NoPen);
+        pittore.setBrush(FONDO_ETICHETTA);
+        pittore.drawRoundedRect(r, 4, 4);
+        pittore.setPen(TESTO);
+        pittore.drawText(r, Qt::AlignCenter, s.testo);
+    }
+}
+
+} // namespace
+
+QString TitoloDoveGuardare(const CieloDelCrepuscolo& cielo) {
+    const QTimeZone fuso(cielo.luogo.fuso);
+    const QString ora =
+        luogo::Momento(cielo.momento).toTimeZone(fuso).toString(QStringLiteral("HH:mm"));
+    return QStringLiteral("Dove guardare da %1: %2, %3 del crepuscolo civile alle %4 (%5)")
+        .arg(NomeDelLuogo(cielo.luogo),
+             Italiano().toString(cielo.data, QStringLiteral("dddd d MMMM yyyy")),
+             cielo.quale == Crepuscolo::Sera ? QStringLiteral("fine") : QStringLiteral("inizio"),
+             ora, QString::fromLatin1(cielo.luogo.fuso));
+}
+
+Proiezione ProiezioneDelDisegno(const QRectF& dove, const CieloDelCrepuscolo& cielo) {
+    return ProiezionePer(dove.adjusted(0, ALTO_TITOLO, 0, -ALTO_NOTA), cielo.astri);
+}
+
+void DisegnaDoveGuardare(QPainter& pittore, const QRectF& dove, const CieloDelCrepuscolo& cielo) {
+    pittore.save();
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setRenderHint(QPainter::TextAntialiasing);
+    pittore.fillRect(dove, Qt::white);
+    pittore.setPen(Qt::black);
+    pittore.setFont(Carattere(pittore, TESTO_TITOLO, true));
+    pittore.drawText(QRectF(dove.left() + 8, dove.top(), dove.width() - 16, ALTO_TITOLO),
+                     Qt::AlignCenter | Qt::TextWordWrap, TitoloDoveGuardare(cielo));
+
+    const Proiezione p = ProiezioneDelDisegno(dove, cielo);
+    pittore.save();
+    pittore.setClipRect(p.Area());
+    Cielo(pittore, p, cielo);
+    Scala(pittore, p);
+    QStringList nascosti;
+    Astri(pittore, p, cielo, nascosti);
+    pittore.restore();
+
+    QString nota = QStringLiteral("Altezze geometriche del centro (senza rifrazione); azimut e "
+                                  "altezza alla stessa scala, 1° = %1 pixel; dischi non in scala.")
+                       .arg(Italiano().toString(p.Scala(), 'f', 1));
+    if (!nascosti.isEmpty()) {
+        nota += QStringLiteral(" Sotto l'orizzonte, fuori dal disegno: ") +
+                nascosti.join(QStringLiteral(", ")) + QStringLiteral(".");
+    }
+    pittore.setPen(Qt::black);
+    pittore.setFont(Carattere(pittore, TESTO_SCALA));
+    pittore.drawText(
+        QRectF(dove.left() + 8, dove.bottom() - ALTO_NOTA, dove.width() - 16, ALTO_NOTA),
+        Qt::AlignCenter | Qt::TextWordWrap, nota);
+    pittore.restore();
+}
+
+QString SalvaDoveGuardare(const CieloDelCrepuscolo& cielo, const QString& file) {
+    QString errore;
+    scrittura::ScriviDisegno(
+        file, PAGINA_ORIZZONTE, TitoloDoveGuardare(cielo),
+        [&cielo](QPainter& pittore, QSizeF pagina) {
+            DisegnaDoveGuardare(pittore, QRectF(QPointF(0, 0), pagina), cielo);
+        },
+        &errore);
+    return errore;
+}
+
+} // namespace grafici

@@ -1,0 +1,50 @@
+// "Dove guardare": the horizon at a civil twilight from a place, drawn to its geometry
+// (grafici/proiezione.h): the sky above the horizon with an altitude scale, the compass
+// directions along the horizon, the Sun below it, Mercury, Venus and the Moon (its phase
+// drawn, lit towards the Sun) where they stand, each labelled with its altitude and its
+// direction in words. One drawing for the window, PNG and SVG.
+#pragma once
+
+#include "grafici/crepuscolo.h"
+#include "grafici/proiezione.h"
+
+#include <QPainter>
+#include <QSize>
+#include <QString>
+
+namespace grafici {
+
+// The page of the picture in logical pixels; a PNG has twice as many each way.
+inline constexpr QSize PAGINA_ORIZZONTE(1000, 560);
+
+// The bands above and below the sky, logical pixels: the heading and the note on scale.
+inline constexpr double ALTO_TITOLO = 48;
+inline constexpr double ALTO_NOTA = 24;
+
+// Given: a sky. Returns: the heading, e.g. "Dove guardare da Roma: sabato 13 dicembre
+//        2026, fine del crepuscolo civile alle 17:04 (Europe/Rome)".
+QString TitoloDoveGuardare(const CieloDelCrepuscolo& cielo);
+
+// ProiezioneDelDisegno
+// Given: the rectangle the picture fills (logical pixels) and the sky.
+// Returns: the projection DisegnaDoveGuardare draws with: ProiezionePer over the rectangle
+//          less the heading's and the note's bands.
+Proiezione ProiezioneDelDisegno(const QRectF& dove, const CieloDelCrepuscolo& cielo);
+
+// DisegnaDoveGuardare
+// Given: a painter, the rectangle to fill (logical pixels) and the sky.
+// Draws: the heading, the sky and the ground, the altitude scale every 10 degrees (20 when
+//        a degree is under 4 pixels), the sixteen compass points and their azimuths, the
+//        bodies (each centre at ProiezioneDelDisegno(...).Punto(altitude, azimuth): Mercury
+//        and Venus as dots of their colours, the Moon as its lit phase, the Sun as an orange
+//        disc) with their labels, and the note on the projection. A body outside the window
+//        is drawn as a pointer at its edge, labelled. Discs are not to scale.
+void DisegnaDoveGuardare(QPainter& pittore, const QRectF& dove, const CieloDelCrepuscolo& cielo);
+
+// SalvaDoveGuardare
+// Given: the sky and a file name ending in .png or .svg (either case).
+// Writes: the picture on PAGINA_ORIZZONTE, PNG at twice that size, whole or not at all.
+// Returns: an empty text, or the reason in Italian why nothing was written.
+QString SalvaDoveGuardare(const CieloDelCrepuscolo& cielo, const QString& file);
+
+} // namespace grafici

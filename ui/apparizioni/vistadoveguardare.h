@@ -1,0 +1,66 @@
+// The apparitions window's "Dove guardare" page: the horizon picture (grafici/doveguardare.h)
+// of the chosen day's evening or morning twilight, drawn to the page's size, with its
+// export to PNG or SVG.
+#pragma once
+
+#include "grafici/crepuscolo.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include <optional>
+
+namespace ui {
+
+// The picture itself, filling the widget; a message in its place when there is no sky.
+class DisegnoDoveGuardare : public QWidget {
+    Q_OBJECT
+  public:
+    explicit DisegnoDoveGuardare(QWidget* genitore = nullptr);
+    // Given: the sky to draw, or none and the message to show instead.
+    void Imposta(const std::optional<grafici::CieloDelCrepuscolo>& cielo, const QString& messaggio);
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+  private:
+    std::optional<grafici::CieloDelCrepuscolo> cielo_;
+    QString messaggio_;
+};
+
+class VistaDoveGuardare : public QWidget {
+    Q_OBJECT
+  public:
+    explicit VistaDoveGuardare(QWidget* genitore = nullptr);
+
+    // Mostra
+    // Given: the place, a local date and its record.
+    // Shows the sky at that date's twilight of the chosen kind (evening or morning), or
+    // why there is none (no civil twilight that day, a moment beyond the precise positions).
+    void Mostra(const luogo::LuogoNominato& luogo, QDate data, const cielo::GiornoCielo& giorno);
+    // Back to the hint: no day chosen.
+    void Svuota();
+
+    // What is drawn now, if anything.
+    const std::optional<grafici::CieloDelCrepuscolo>& Cielo() const { return cielo_; }
+
+    // Given: a file name ending in .png or .svg. Writes the picture shown.
+    // Returns: an empty text, or the reason in Italian.
+    QString Esporta(const QString& file) const;
+
+  private:
+    void Ridisegna();
+    void ChiediFile();
+
+    QComboBox* quale_;
+    QPushButton* esporta_;
+    DisegnoDoveGuardare* disegno_;
+    std::optional<luogo::LuogoNominato> luogo_;
+    QDate data_;
+    std::optional<cielo::GiornoCielo> giorno_;
+    std::optional<grafici::CieloDelCrepuscolo> cielo_;
+};
+
+} // namespace ui
