@@ -17,7 +17,7 @@ std::optional<double> AltezzaAl(const GiornoCielo& g, Pianeta pianeta, Momento m
 }
 
 // The run of dates [primo, ultimo] as an apparition.
-Apparizione Run(const std::vector<GiornoCielo>& giorni, const std::vector<Estremo>& estremi,
+Apparizione ApparizioneDalleDate(const std::vector<GiornoCielo>& giorni, const std::vector<Estremo>& estremi,
                 Pianeta pianeta, Momento momento, std::size_t primo, std::size_t ultimo) {
     std::size_t migliore = primo;
     for (std::size_t i = primo + 1; i <= ultimo; ++i) {
@@ -71,7 +71,7 @@ std::vector<Apparizione> Apparizioni(const std::vector<GiornoCielo>& giorni, Pia
                 }
                 ++fine;
             }
-            risultato.push_back(Run(giorni, estremi, pianeta, momento, i, fine));
+            risultato.push_back(ApparizioneDalleDate(giorni, estremi, pianeta, momento, i, fine));
             i = fine + 1;
         }
     }

@@ -1,7 +1,8 @@
 // Apparitions: the runs of consecutive local dates on which a planet stands at least a
 // threshold above the horizon at the end of evening civil twilight (an evening apparition)
-// or at the start of morning civil twilight (a morning one); and the greatest elongations
-// and conjunctions of the dates, as extremes of the elongation at local noon.
+// or at the start of morning civil twilight (a morning one) -- in a night whose twilight
+// never ends, at the Sun's lowest point of that night; and the greatest elongations and
+// conjunctions of the dates, as extremes of the elongation at local noon.
 #pragma once
 
 #include "cielo/giorno.h"
@@ -21,7 +22,8 @@ struct Apparizione {
     DataLocale dal;
     DataLocale al;
     DataLocale migliore;                          // the date of the greatest altitude
-    double altezzaMigliore;                       // degrees, at twilight on that date
+    double altezzaMigliore;                       // degrees, at twilight on that date (or at
+                                                  // the Sun's lowest point, GiornoCielo::sera)
     double magnitudineMigliore;                   // at local noon of that date
     double faseMigliore;                          // at local noon of that date
     double elongazioneMigliore;                   // at local noon of that date, degrees, signed

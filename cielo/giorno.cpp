@@ -1,63 +1,118 @@
 #include "cielo/giorno.h"
 
-#include "cielo/magnitudine.h"
 #include "cielo/momenti.h"
 #include "cielo/traiettoria.h"
+#include "posizioni/intervallo.h"
+#include "posizioni/magnitudine.h"
 
-#include "astro/calendario.h"
+#include <erfa.h>
+#include <erfam.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace cielo {
 
 namespace {
 
-// The nodes of the three bodies, shared by consecutive dates.
-struct NodiDelCielo {
-    Nodi sole{Corpo::Sole};
-    std::array<Nodi, 2> pianeti{Nodi{Corpo::Mercurio}, Nodi{Corpo::Venere}};
-};
+// Given: the Sun's curve and x, days from its centre, about half a day from a transit.
+// Returns: the Sun's lower culmination nearest x when the Sun stays above the end of civil
+//          twilight there (a night whose twilight never ends), Julian Day (UT); none
+//          otherwise.
+std::optional<double> NotteChiara(const Curva& sole, double x) {
+    const double culminazione = sole.Culminazione(x, false);
+    if (sole.SenoAltezza(culminazione) <= std::sin(CREPUSCOLO_CIVILE * ERFA_DD2R)) {
+        return std::nullopt;
+    }
+    return sole.Centro() + culminazione;
+}
 
-std::optional<Orizzontali> Al(Corpo corpo, const Luogo& luogo, std::optional<double> momento) {
+// Given: a body's curve and a moment or none. Returns: its altitude and azimuth then.
+std::optional<Orizzontali> PosizioneAl(const Curva& curva, std::optional<double> momento) {
     if (!momento) {
         return std::nullopt;
     }
-    return Posizione(corpo, luogo, *momento);
+    return curva.Posizione(*momento - curva.Centro());
 }
 
-GiornoCielo Calcola(const Luogo& luogo, const GiornoLocale& giorno, NodiDelCielo& nodi) {
+// Given: the apparent vectors of a planet and the Sun (au, true equator and equinox of
+// date) and the true obliquity (radians).
+// Returns: the planet's elongation, degrees: positive when its ecliptic longitude exceeds
+//          the Sun's (east, an evening object), negative west.
+double ElongazioneConSegno(double pianeta[3], double sole[3], double obliquita) {
+    const double elongazione = eraSepp(pianeta, sole) * ERFA_DR2D;
+    // The north ecliptic pole of date: the planet lies east when it turns
+    // anticlockwise from the Sun about it.
+    double polo[3];
+    eraS2c(-ERFA_DPI / 2, ERFA_DPI / 2 - obliquita, polo);
+    double verso[3];
+    eraPxp(sole, pianeta, verso);
+    return eraPdp(verso, polo) > 0 ? elongazione : -elongazione;
+}
+
+GiornoCielo Calcola(const Luogo& luogo, const GiornoLocale& giorno, Nodi& nodi) {
     GiornoCielo g{};
     g.data = giorno.data;
     g.mezzogiorno = giorno.mezzogiorno;
-    const Traiettoria sole(nodi.sole, luogo, giorno.mezzogiorno);
-    g.tramontoSole = sole.Discesa(ORIZZONTE_SOLE);
-    g.fineCrepuscolo = sole.Discesa(CREPUSCOLO_CIVILE);
-    g.inizioCrepuscolo = sole.Salita(CREPUSCOLO_CIVILE);
-    g.albaSole = sole.Salita(ORIZZONTE_SOLE);
-    const double T = astro::SecoliGiuliani(giorno.mezzogiorno);
+    const Intorno intorno = nodi.Attorno(giorno.mezzogiorno);
+    const Curva sole(intorno.corpi[static_cast<int>(Corpo::Sole)], giorno.mezzogiorno, luogo);
+    const double transito = sole.Culminazione(0, true);
+    g.transitoSole = giorno.mezzogiorno + transito;
+    const Traiettoria traiettoriaSole(sole, transito);
+    g.tramontoSole = traiettoriaSole.Discesa(ORIZZONTE_SOLE);
+    g.fineCrepuscolo = traiettoriaSole.Discesa(CREPUSCOLO_CIVILE);
+    g.inizioCrepuscolo = traiettoriaSole.Salita(CREPUSCOLO_CIVILE);
+    g.albaSole = traiettoriaSole.Salita(ORIZZONTE_SOLE);
+    g.sera = g.fineCrepuscolo ? g.fineCrepuscolo : NotteChiara(sole, transito + 0.5);
+    g.mattina = g.inizioCrepuscolo ? g.inizioCrepuscolo : NotteChiara(sole, transito - 0.5);
+
+    auto vettoreSole = intorno.corpi[static_cast<int>(Corpo::Sole)].Valore(0);
     for (Pianeta p : PIANETI) {
         const int i = static_cast<int>(p);
+        const Corpo corpo = CorpoDi(p);
         PianetaDelGiorno& d = g.pianeti[i];
-        const Traiettoria traiettoria(nodi.pianeti[i], luogo, giorno.mezzogiorno);
+        const Curva curva(intorno.corpi[static_cast<int>(corpo)], giorno.mezzogiorno, luogo);
+        const Traiettoria traiettoria(curva, transito);
         d.tramonto = traiettoria.Discesa(ORIZZONTE_PIANETA);
         d.sorgere = traiettoria.Salita(ORIZZONTE_PIANETA);
-        d.sera = Al(CorpoDi(p), luogo, g.fineCrepuscolo);
-        d.mattina = Al(CorpoDi(p), luogo, g.inizioCrepuscolo);
-        const astro::CircostanzePianeta c = astro::CalcolaPianeta(Elementi(p), T);
-        d.magnitudine = MagnitudineDa(p, c);
-        d.fase = c.k;
-        d.elongazione = ElongazioneConSegno(c);
+        d.sera = PosizioneAl(curva, g.sera);
+        d.mattina = PosizioneAl(curva, g.mattina);
+        // At noon: the distance from the Sun, the phase angle and the fraction interpolated;
+        // the distance from the Earth and the elongation from the interpolated vectors.
+        auto vettore = intorno.corpi[static_cast<int>(corpo)].Valore(0);
+        const auto grandezze = intorno.grandezze[i].Valore(0);
+        d.magnitudine = posizioni::MagnitudinePianeta(CorpoPreciso(corpo), grandezze[0],
+                                                      eraPm(vettore.data()), grandezze[1]);
+        d.fase = std::clamp(grandezze[2], 0.0, 1.0);
+        d.elongazione =
+            ElongazioneConSegno(vettore.data(), vettoreSole.data(), intorno.obliquita);
     }
     return g;
+}
+
+// The span of noons asked for, to tabulate the Earth once over it.
+Nodi NodiPer(const std::vector<GiornoLocale>& giorni) {
+    if (giorni.empty()) {
+        return Nodi(posizioni::GIORNO_GIULIANO_MINIMO, posizioni::GIORNO_GIULIANO_MINIMO);
+    }
+    const auto [primo, ultimo] = std::minmax_element(
+        giorni.begin(), giorni.end(),
+        [](const GiornoLocale& a, const GiornoLocale& b) { return a.mezzogiorno < b.mezzogiorno; });
+    return Nodi(primo->mezzogiorno, ultimo->mezzogiorno);
 }
 
 } // namespace
 
 GiornoCielo Giorno(const Luogo& luogo, const GiornoLocale& giorno) {
-    NodiDelCielo nodi;
+    Nodi nodi(giorno.mezzogiorno, giorno.mezzogiorno);
     return Calcola(luogo, giorno, nodi);
 }
 
 std::vector<GiornoCielo> Giorni(const Luogo& luogo, const std::vector<GiornoLocale>& giorni) {
-    NodiDelCielo nodi;
+    for (const GiornoLocale& giorno : giorni) {
+        posizioni::VerificaIntervallo(giorno.mezzogiorno);
+    }
+    Nodi nodi = NodiPer(giorni);
     std::vector<GiornoCielo> risultato;
     risultato.reserve(giorni.size());
     for (const GiornoLocale& giorno : giorni) {

@@ -3,13 +3,17 @@
 
 For places from the equator to beyond the polar circles, in both hemispheres, and local
 dates from 1900 to 2100, it writes what PyEphem (VSOP87 positions with light time,
-aberration, nutation and Delta T) gives under the library's definitions:
+aberration, nutation and Delta T; topocentric) gives under the library's definitions:
 
-- local noon: 12:00 in a time zone of whole hours, the place's longitude / 15 rounded;
+- local noon: 12:00 in the place's time zone, a fixed offset from UT (whole hours from the
+  longitude, or the half and quarter hours of India, Nepal, Australia's Northern Territory
+  and the Chatham Islands);
+- the anchor of the date: the Sun's upper transit nearest local noon;
 - the Sun's set and rise (centre at -0.8333 degrees), the end and start of civil twilight
   (centre at -6), each planet's set and rise (centre at -0.5667); observer pressure 0 (no
   refraction), the body's centre. Setting events are the first down-crossing within 24 hours
-  after noon, rising ones the last up-crossing within 24 hours before it; none otherwise;
+  after the transit, rising ones the last up-crossing within 24 hours before it; none
+  otherwise;
 - each planet's altitude and azimuth at the end and the start of civil twilight;
 - each planet's magnitude at noon by Mallama & Hilton (2018) from PyEphem's own distances.
 
@@ -18,7 +22,8 @@ sampled turn near the altitude located by golden-section search, then refined by
 bisection; PyEphem's own next_setting and previous_rising are checked against them. An
 event whose curve grazes the altitude within the method's accuracy, or that lies within
 ten minutes of the 24-hour limits, is marked uncertain: the tests do not ask the method to
-decide it.
+decide it. Where the Sun stays above -6 degrees all night, the planets' evening and morning
+places are taken at the Sun's lower culmination after and before the transit.
 
 Not part of the test suite (CI must not need PyEphem). Run with Debian's Python:
 
@@ -43,24 +48,30 @@ ORIZZONTE_SOLE = -0.8333
 CREPUSCOLO_CIVILE = -6.0
 ORIZZONTE_PIANETA = -0.5667
 # How near (degrees) an extremum of the altitude may come to the event's altitude before the
-# event is left undecided: about the method's error in the body's position.
-INCERTEZZA = {"Sun": 0.03, "Mercury": 0.15, "Venus": 0.05}
+# event is left undecided: about the difference of the two computations' places.
+INCERTEZZA = {"Sun": 0.005, "Mercury": 0.01, "Venus": 0.01}
 
-# Latitude, longitude (degrees, north and east positive) and a name for the comment.
+# Latitude, longitude (degrees, north and east positive), the zone's offset from UT (hours;
+# None for the longitude's whole hours), a name for the comment, and dates that must be in.
 LUOGHI = [
-    (-0.18, -78.47, "Quito"),
-    (1.29, 103.85, "Singapore"),
-    (19.43, -99.13, "Mexico City"),
-    (41.9028, 12.4964, "Rome"),
-    (-33.87, 151.21, "Sydney"),
-    (-33.92, 18.42, "Cape Town"),
-    (-54.80, -68.30, "Ushuaia"),
-    (59.33, 18.07, "Stockholm"),
-    (64.15, -21.94, "Reykjavik"),
-    (69.65, 18.96, "Tromso"),
-    (-77.85, 166.67, "McMurdo"),
-    (78.22, 15.65, "Longyearbyen"),
-    (-89.5, 0.0, "near the South Pole"),
+    (-0.18, -78.47, None, "Quito", []),
+    (1.29, 103.85, None, "Singapore", []),
+    (19.43, -99.13, None, "Mexico City", []),
+    (22.57, 88.36, 5.5, "Kolkata", []),
+    (27.72, 85.32, 5.75, "Kathmandu", []),
+    (-12.46, 130.84, 9.5, "Darwin", []),
+    (-43.95, -176.55, 12.75, "Chatham Islands", []),
+    (41.9028, 12.4964, None, "Rome", []),
+    (-33.87, 151.21, None, "Sydney", []),
+    (-33.92, 18.42, None, "Cape Town", []),
+    (-54.80, -68.30, None, "Ushuaia", []),
+    (59.33, 18.07, None, "Stockholm", []),
+    (64.15, -21.94, None, "Reykjavik", []),
+    (69.65, 18.96, None, "Tromso", []),
+    (71.3, -156.8, -9, "Utqiagvik", [(2024, 11, 15)]),
+    (-77.85, 166.67, None, "McMurdo", []),
+    (78.22, 15.65, None, "Longyearbyen", []),
+    (-89.5, 0.0, None, "near the South Pole", []),
 ]
 
 
@@ -150,8 +161,8 @@ def attraversamenti(cielo, altezza, inizio, fine, incertezza):
 
 
 def evento(cielo, altezza, mezzogiorno, discesa, incertezza):
-    """The first down-crossing after noon or the last up-crossing before it, within 24
-    hours: (jd or None, uncertain, altitude rate at the event in degrees a minute)."""
+    """The first down-crossing after the anchor or the last up-crossing before it, within
+    24 hours: (jd or None, uncertain, altitude rate at the event in degrees a minute)."""
     if discesa:
         eventi, incerto = attraversamenti(cielo, altezza, mezzogiorno, mezzogiorno + 1, incertezza)
         scelti = [t for t, verso in eventi if verso < 0]
@@ -169,6 +180,17 @@ def evento(cielo, altezza, mezzogiorno, discesa, incertezza):
         h = 30 / 86400
         velocita = (cielo.altezza(t + h) - cielo.altezza(t - h)) / (2 * h) / 1440
     return t, incerto, velocita
+
+
+def transito(sole, mezzogiorno, superiore=True, vicino=None):
+    """The Sun's upper (or lower) transit nearest the given moment (local noon)."""
+    o = sole.o
+    o.date = ephem.Date((mezzogiorno if vicino is None else vicino) - DUBLINO)
+    passaggi = (o.previous_transit, o.next_transit) if superiore else \
+        (o.previous_antitransit, o.next_antitransit)
+    prima, dopo = (float(f(sole.corpo)) + DUBLINO for f in passaggi)
+    centro = mezzogiorno if vicino is None else vicino
+    return prima if centro - prima < dopo - centro else dopo
 
 
 def controllo_pyephem(cielo, altezza, mezzogiorno, discesa, t):
@@ -209,26 +231,38 @@ def numero(x):
     return "NAN" if x is None else repr(round(x, 9))
 
 
-def riga(lat, lon, nome, anno, mese, giorno, avvisi):
-    fuso = round(lon / 15)
+def notte_chiara(sole, ancora, verso):
+    """The Sun's lower culmination after (verso +1) or before (-1) the transit, when the Sun
+    stays above -6 degrees there; else None."""
+    t = transito(sole, ancora, False, ancora + verso * 0.5)
+    return t if sole.altezza(t) > CREPUSCOLO_CIVILE else None
+
+
+def riga(lat, lon, fuso, nome, anno, mese, giorno, avvisi):
+    fuso = round(lon / 15) if fuso is None else fuso
     mezzogiorno = gg(anno, mese, giorno, 12 - fuso)
     sole = Cielo(ephem.Sun(), lat, lon)
+    ancora = transito(sole, mezzogiorno)
     eventi = []
     for altezza, discesa in [(ORIZZONTE_SOLE, True), (CREPUSCOLO_CIVILE, True),
                              (CREPUSCOLO_CIVILE, False), (ORIZZONTE_SOLE, False)]:
-        eventi.append((sole, altezza, discesa) + evento(sole, altezza, mezzogiorno, discesa,
+        eventi.append((sole, altezza, discesa) + evento(sole, altezza, ancora, discesa,
                                                          INCERTEZZA["Sun"]))
     pianeti = [Cielo(ephem.Mercury(), lat, lon), Cielo(ephem.Venus(), lat, lon)]
     for p in pianeti:
         for discesa in (True, False):
             eventi.append((p, ORIZZONTE_PIANETA, discesa) +
-                          evento(p, ORIZZONTE_PIANETA, mezzogiorno, discesa,
+                          evento(p, ORIZZONTE_PIANETA, ancora, discesa,
                                  INCERTEZZA[p.corpo.name]))
     for c, altezza, discesa, t, _, _ in eventi:
-        if not controllo_pyephem(c, altezza, mezzogiorno, discesa, t):
+        if not controllo_pyephem(c, altezza, ancora, discesa, t):
             avvisi.append(f"{nome} {anno}-{mese}-{giorno} {c.corpo.name} {altezza} {discesa}: "
                           "PyEphem's own search differs")
     fine, inizio = eventi[1][3], eventi[2][3]
+    if fine is None:
+        fine = notte_chiara(sole, ancora, 1)
+    if inizio is None:
+        inizio = notte_chiara(sole, ancora, -1)
     posizioni = []
     for p in pianeti:
         for t in (fine, inizio):
@@ -240,9 +274,9 @@ def riga(lat, lon, nome, anno, mese, giorno, avvisi):
         magnitudini.append(magnitudine(p.corpo.name, p.corpo.sun_distance, p.corpo.earth_distance,
                                        sole.corpo.earth_distance))
     incerti = sum(1 << i for i, e in enumerate(eventi) if e[4])
-    return ("    {%s, %s, {%d, %d, %d}, %s, // %s\n"
+    return ("    {%s, %s, {%d, %d, %d}, %s, %s, // %s\n"
             "     {%s},\n     {%s},\n     0x%02x,\n     {{%s}},\n     {%s}},\n") % (
-        repr(lat), repr(lon), anno, mese, giorno, repr(mezzogiorno), nome,
+        repr(lat), repr(lon), anno, mese, giorno, repr(mezzogiorno), numero(ancora), nome,
         ", ".join(numero(e[3]) for e in eventi),
         ", ".join(repr(round(e[5], 4)) for e in eventi),
         incerti,
@@ -258,21 +292,22 @@ def main():
     caso = random.Random(args.seme)
     avvisi = []
     print("// Generated by tools/riferimenti_cielo.py from PyEphem %s: do not edit.\n"
-          "// lat, lon, local date, noon (JD UT);\n"
+          "// lat, lon, local date, noon (JD UT), the Sun's upper transit (JD UT);\n"
           "// events (JD UT, NAN when none): Sun set, end of civil twilight, start of civil\n"
           "//   twilight, sunrise, Mercury set, Mercury rise, Venus set, Venus rise;\n"
           "// their altitude rates (degrees a minute); the uncertain events (bit per event);\n"
-          "// altitude and azimuth (degrees) of Mercury at the end and the start of twilight,\n"
-          "//   then of Venus; magnitudes at noon of Mercury and Venus." % ephem.__version__)
-    for lat, lon, nome in LUOGHI:
-        date = set()
+          "// altitude and azimuth (degrees) of Mercury at the end and the start of twilight\n"
+          "//   (or the Sun's lower culminations of a night without), then of Venus;\n"
+          "//   magnitudes at noon of Mercury and Venus." % ephem.__version__)
+    for lat, lon, fuso, nome, obbligate in LUOGHI:
+        date = set(obbligate)
         # The solstices and equinoxes of random years, then random dates.
         for mese, giorno in [(3, 20), (6, 21), (9, 23), (12, 21)]:
             date.add((caso.randint(1900, 2100), mese, giorno))
         while len(date) < args.date:
             date.add((caso.randint(1900, 2100), caso.randint(1, 12), caso.randint(1, 28)))
         for anno, mese, giorno in sorted(date):
-            sys.stdout.write(riga(lat, lon, nome, anno, mese, giorno, avvisi))
+            sys.stdout.write(riga(lat, lon, fuso, nome, anno, mese, giorno, avvisi))
     for a in avvisi:
         print(a, file=sys.stderr)
 

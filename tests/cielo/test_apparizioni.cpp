@@ -2,6 +2,8 @@
 // broken by a date without twilight, cut by the range's ends; the best date; greatest
 // elongations and conjunctions as strict extremes of the noon elongation.
 #include "cielo/apparizioni.h"
+#include "cielo/giorno.h"
+#include "cielo/momenti.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +179,38 @@ TEST(Estremi, MercurysEventsOf2024FromRome) {
     ASSERT_TRUE(primavera->massimaElongazione);
     EXPECT_EQ(primavera->massimaElongazione, estremi[2].data);
     EXPECT_GT(primavera->altezzaMigliore, 5);
+}
+
+} // namespace
+
+namespace {
+
+// A white night: where the Sun stays above -6 degrees all night, the planets' evening and
+// morning places are taken at its lowest point, the lower culmination after and before the
+// transit; where it stays below all day, there are none.
+TEST(GiornoCielo, ANightWithoutDuskTakesThePlanetsAtTheSunsLowestPoint) {
+    const cielo::Luogo reykjavik{64.15, -21.94};
+    const cielo::GiornoCielo g = cielo::Giorno(reykjavik, {{2024, 6, 21}, 2460483.0});
+    EXPECT_FALSE(g.fineCrepuscolo || g.inizioCrepuscolo);
+    ASSERT_TRUE(g.sera && g.mattina);
+    EXPECT_NEAR(*g.sera - g.transitoSole, 0.5, 0.01);
+    EXPECT_NEAR(g.transitoSole - *g.mattina, 0.5, 0.01);
+    for (double momento : {*g.sera, *g.mattina}) {
+        const double altezza = cielo::Posizione(cielo::Corpo::Sole, reykjavik, momento).altezza;
+        EXPECT_GT(altezza, cielo::CREPUSCOLO_CIVILE);
+        for (double lato : {-10.0 / 1440, 10.0 / 1440}) {
+            EXPECT_GT(cielo::Posizione(cielo::Corpo::Sole, reykjavik, momento + lato).altezza,
+                      altezza);
+        }
+    }
+    for (Pianeta p : cielo::PIANETI) {
+        ASSERT_TRUE(g.Di(p).sera && g.Di(p).mattina);
+        EXPECT_NEAR(g.Di(p).sera->altezza,
+                    cielo::Posizione(cielo::CorpoDi(p), reykjavik, *g.sera).altezza, 1e-3);
+    }
+    // Longyearbyen in December: the Sun below -6 degrees all day, no evening at all.
+    const cielo::GiornoCielo buio = cielo::Giorno({78.22, 15.65}, {{2024, 12, 21}, 2460666.0});
+    EXPECT_FALSE(buio.sera || buio.mattina || buio.Di(Pianeta::Venere).sera);
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 // Rising, setting and twilight: every moment found has the body's centre at the event's
-// altitude, inside its 24 hours; a short dip through the altitude near the poles is found,
-// a near miss is not; polar day and night have no events.
+// altitude, inside its 24 hours, and away from the poles every event is found; a short dip
+// through the altitude near the poles is found, a near miss is not; polar day and night
+// have no events; outside 1000-3000 nothing is computed.
 #include "cielo/giorno.h"
 #include "cielo/momenti.h"
 
-#include "astro/errore.h"
+#include "posizioni/intervallo.h"
+#include "posizioni/istante.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,7 +19,6 @@ namespace {
 
 using cielo::Corpo;
 
-constexpr double GRADI = 180 / std::numbers::pi;
 
 struct Evento {
     Corpo corpo;
@@ -34,6 +34,17 @@ constexpr Evento EVENTI[] = {
 
 double Altezza(Corpo corpo, const cielo::Luogo& luogo, double giornoGiuliano) {
     return cielo::Posizione(corpo, luogo, giornoGiuliano).altezza;
+}
+
+// How far from the event's altitude the exact place may stand at a moment found on the
+// interpolated curve, degrees: 3e-5 (0.1"); 1e-3 within three degrees of the Sun, where the
+// Sun's bending of a planet's light changes within hours.
+double Tolleranza(Corpo corpo, double giornoGiuliano) {
+    if (corpo == Corpo::Sole) {
+        return 3e-5;
+    }
+    const posizioni::Istante istante(giornoGiuliano);
+    return std::fabs(*istante.Di(cielo::CorpoPreciso(corpo)).elongazione) < 3 ? 1e-3 : 3e-5;
 }
 
 TEST(Momenti, FoundMomentsHaveTheCentreAtTheAltitudeWithinTheirDay) {
@@ -55,9 +66,15 @@ TEST(Momenti, FoundMomentsHaveTheCentreAtTheAltitudeWithinTheirDay) {
                 const auto sorgere = cielo::Sorgere(e.corpo, luogo, mezzogiorno, e.altezza);
                 for (const auto& momento : {tramonto, sorgere}) {
                     if (momento) {
-                        EXPECT_NEAR(Altezza(e.corpo, luogo, *momento), e.altezza, 1e-6);
+                        EXPECT_NEAR(Altezza(e.corpo, luogo, *momento), e.altezza,
+                                    Tolleranza(e.corpo, *momento));
                         ++trovati;
                     }
+                }
+                // Below 60 degrees of latitude every body rises and sets every day and the
+                // Sun reaches -6 degrees every night: each event is found.
+                if (std::fabs(lat) < 60) {
+                    EXPECT_TRUE(tramonto && sorgere);
                 }
                 if (tramonto) {
                     EXPECT_GE(*tramonto, mezzogiorno);
@@ -78,12 +95,13 @@ TEST(Momenti, FoundMomentsHaveTheCentreAtTheAltitudeWithinTheirDay) {
             }
         }
     }
-    EXPECT_GT(trovati, 1000);
+    EXPECT_GE(trovati, 9 * 24 * 4 * 2); // the nine latitudes below 60, and more beyond
 }
 
 TEST(Momenti, EveryDayRecordOfFiveYearsHasItsBodiesAtTheirAltitudes) {
     // Consecutive dates share their nodes; each event of the records, at the equator and at
-    // 45 degrees, has its body's centre at the event's altitude.
+    // 45 degrees, has its body's centre at the event's altitude, and the twilight places are
+    // the exact ones at those moments.
     std::vector<cielo::GiornoLocale> date;
     for (int i = 0; i < 5 * 365; ++i) {
         date.push_back({{2000, 1, 1}, 2451545.0 + i});
@@ -98,15 +116,20 @@ TEST(Momenti, EveryDayRecordOfFiveYearsHasItsBodiesAtTheirAltitudes) {
                 {g.albaSole, cielo::ORIZZONTE_SOLE}};
             for (const auto& [momento, altezza] : sole) {
                 ASSERT_TRUE(momento);
-                EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *momento), altezza, 1e-6) << *momento;
+                EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *momento), altezza, 3e-5) << *momento;
             }
             for (cielo::Pianeta p : cielo::PIANETI) {
+                const Corpo corpo = cielo::CorpoDi(p);
                 for (const auto& momento : {g.Di(p).tramonto, g.Di(p).sorgere}) {
                     ASSERT_TRUE(momento);
-                    EXPECT_NEAR(Altezza(cielo::CorpoDi(p), luogo, *momento),
-                                cielo::ORIZZONTE_PIANETA, 1e-6)
+                    EXPECT_NEAR(Altezza(corpo, luogo, *momento), cielo::ORIZZONTE_PIANETA,
+                                Tolleranza(corpo, *momento))
                         << *momento;
                 }
+                ASSERT_TRUE(g.Di(p).sera && g.sera);
+                const cielo::Orizzontali esatta = cielo::Posizione(corpo, luogo, *g.sera);
+                EXPECT_NEAR(g.Di(p).sera->altezza, esatta.altezza, Tolleranza(corpo, *g.sera));
+                EXPECT_NEAR(g.Di(p).sera->azimut, esatta.azimut, 1e-3);
             }
         }
     }
@@ -118,9 +141,7 @@ TEST(Momenti, EveryDayRecordOfFiveYearsHasItsBodiesAtTheirAltitudes) {
 // when the declination hardly moves.
 double LatitudineRadente(double altezza, double oltre, double giornoGiuliano, bool inferiore) {
     const double dec =
-        cielo::DaEclittiche(cielo::Eclittica(Corpo::Sole, giornoGiuliano), giornoGiuliano)
-            .declinazione *
-        GRADI;
+        posizioni::Istante(giornoGiuliano).Di(posizioni::Corpo::Sole).declinazione;
     // Lower culmination: h = lat + dec - 90; upper: h = 90 - lat + dec.
     return inferiore ? 90 - dec + altezza - oltre : 90 + dec - altezza - oltre;
 }
@@ -161,8 +182,8 @@ TEST(Momenti, ACrossingShorterThanTheSamplingIsFound) {
             EXPECT_NEAR(*giu, culminazione, 10.0 / 1440);
             EXPECT_NEAR(*su, culminazione, 10.0 / 1440);
             EXPECT_EQ(*giu < *su, c.inferiore);
-            EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *giu), c.altezza, 1e-6);
-            EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *su), c.altezza, 1e-6);
+            EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *giu), c.altezza, 3e-5);
+            EXPECT_NEAR(Altezza(Corpo::Sole, luogo, *su), c.altezza, 3e-5);
         }
     }
 }
@@ -181,15 +202,31 @@ TEST(Momenti, PolarDayAndNightHaveNoEvents) {
     EXPECT_FALSE(cielo::Tramonto(Corpo::Venere, {90, 0}, giugno, cielo::ORIZZONTE_PIANETA));
 }
 
-TEST(Momenti, ANoonOutsideTheModelsRangeIsRefused) {
-    const double fuori[] = {NAN, INFINITY, 1e12, -1e12, 1e9};
-    for (double mezzogiorno : fuori) {
-        EXPECT_THROW(cielo::Tramonto(Corpo::Sole, {45, 0}, mezzogiorno, cielo::ORIZZONTE_SOLE),
-                     astro::ErroreCalcolo)
-            << mezzogiorno;
-        EXPECT_THROW(cielo::Sorgere(Corpo::Venere, {45, 0}, mezzogiorno, cielo::ORIZZONTE_PIANETA),
-                     astro::ErroreCalcolo)
-            << mezzogiorno;
+TEST(Momenti, AMomentOutside1000To3000IsRefused) {
+    const double fuori[] = {NAN,
+                            INFINITY,
+                            1e12,
+                            -1e12,
+                            1e9,
+                            posizioni::GIORNO_GIULIANO_MINIMO - 0.01,
+                            posizioni::GIORNO_GIULIANO_MASSIMO + 0.01};
+    for (double ancora : fuori) {
+        EXPECT_THROW(cielo::Tramonto(Corpo::Sole, {45, 0}, ancora, cielo::ORIZZONTE_SOLE),
+                     posizioni::FuoriIntervallo)
+            << ancora;
+        EXPECT_THROW(cielo::Sorgere(Corpo::Venere, {45, 0}, ancora, cielo::ORIZZONTE_PIANETA),
+                     posizioni::FuoriIntervallo)
+            << ancora;
+        EXPECT_THROW(cielo::Giorni({45, 0}, {{{2000, 1, 1}, 2451545.0}, {{2000, 1, 2}, ancora}}),
+                     posizioni::FuoriIntervallo)
+            << ancora;
+    }
+    // The span's first and last dates are computed, their nodes kept within it.
+    for (double ancora :
+         {posizioni::GIORNO_GIULIANO_MINIMO + 0.5, posizioni::GIORNO_GIULIANO_MASSIMO - 0.5}) {
+        const cielo::GiornoCielo g = cielo::Giorno({45, 0}, {{1000, 1, 1}, ancora});
+        ASSERT_TRUE(g.tramontoSole) << ancora;
+        EXPECT_NEAR(Altezza(Corpo::Sole, {45, 0}, *g.tramontoSole), cielo::ORIZZONTE_SOLE, 1e-4);
     }
 }
 

@@ -1,0 +1,73 @@
+// The exact places behind the day records: the Sun, Mercury and Venus from posizioni at
+// every other whole Julian Day (12h UT), each node computed once and kept while the next
+// dates still need it, and their interpolation through the seven nodes nearest a moment. A
+// day record asks hundreds of places; only the nodes pay for the precise positions, half a
+// node a date. Internal to the sky library.
+#pragma once
+
+#include "cielo/corpi.h"
+#include "cielo/interpolazione.h"
+#include "posizioni/istante.h"
+#include "posizioni/terra.h"
+
+#include <array>
+
+namespace cielo {
+
+// Days between nodes. Two keep Mercury's interpolated place within 0.05" of the exact one
+// (one day 0.003", three 0.5"), at half the cost of daily nodes.
+inline constexpr int PASSO_NODI = 2;
+
+// The quantities interpolated for each body: its apparent geocentric vector (au, true
+// equator and equinox of date) and the Greenwich apparent sidereal time less the Earth
+// rotation angle (radians; slow, the same for every body).
+inline constexpr std::size_t VETTORE_E_SIDERALE = 4;
+// And for each planet: its distance from the Sun (au), its phase angle (degrees) and the
+// illuminated fraction of its disc.
+inline constexpr std::size_t GRANDEZZE_PIANETA = 3;
+
+// The bodies interpolated around a moment, in days from it.
+struct Intorno {
+    double centro;                                             // Julian Day (UT)
+    double obliquita;                                          // true, radians, at the node nearest
+    std::array<Interpolante<VETTORE_E_SIDERALE>, 3> corpi;     // by Corpo
+    std::array<Interpolante<GRANDEZZE_PIANETA>, 2> grandezze;  // by Pianeta
+};
+
+class Nodi {
+  public:
+    // Given: the first and the last moment (Julian Days, UT) around which places will be
+    // asked. Tabulates the Earth over them, with the nodes' margins (posizioni's
+    // TerraTabulata: IAU 2000B nutation, the Earth's place to a few km).
+    Nodi(double da, double a);
+
+    // Attorno
+    // Given: a moment, Julian Day (UT).
+    // Returns: the bodies interpolated through the seven nodes nearest it (kept within
+    //          1000-3000 at the span's ends). Within 0.05" of the exact places (Mercury's
+    //          worst, Venus's 0.003", the Sun's 0.002") and 0.06" of the Earth's table, save
+    //          within a few degrees of the Sun, where the Sun's bending of the light changes
+    //          within hours and the interpolation is off by up to 2".
+    // Throws posizioni::FuoriIntervallo for a moment outside 1000-3000.
+    Intorno Attorno(double centro);
+
+  private:
+    struct Nodo {
+        std::array<Interpolante<VETTORE_E_SIDERALE>::Valori, 3> corpi;
+        std::array<Interpolante<GRANDEZZE_PIANETA>::Valori, 2> grandezze;
+        double obliquita;
+    };
+
+    // Given: a node's number n, at the Julian Day n * PASSO_NODI (12h UT) within 1000-3000.
+    // Returns: the node, computed once.
+    const Nodo& DelNumero(long long numero);
+
+    static constexpr int TENUTI = 16; // nodes kept
+    posizioni::TerraTabulata terra_;
+    std::array<long long, TENUTI> numeri_{};
+    std::array<Nodo, TENUTI> nodi_{};
+    int pieni_ = 0;
+    int prossimo_ = 0;
+};
+
+} // namespace cielo
