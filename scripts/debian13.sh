@@ -98,7 +98,7 @@ tempo "alberi" "$inizio"
 
 # The clone: the revision of this checkout, as committed.
 passo=$(date +%s)
-rm -rf "$COSTRUZIONE$CLONE"
+rm -rf --one-file-system "$COSTRUZIONE$CLONE"
 git clone --quiet --no-hardlinks "$ROOT" "$COSTRUZIONE$CLONE"
 git -C "$COSTRUZIONE$CLONE" checkout --quiet --detach "$(git -C "$ROOT" rev-parse "$REVISIONE")"
 echo "== clone: $(git -C "$COSTRUZIONE$CLONE" log -1 --format='%h %s')"
