@@ -97,7 +97,7 @@ double FaseDisegnata(Pianeta pianeta, double f) {
 }
 
 void DisegnaPianeta(SuperficieDisegno& s, Pianeta pianeta, const DatiDisegno& dati,
-                    std::string_view separatore) {
+                    std::string_view separatore, const QString& didascalia) {
     s.Scala(0, 0, 200, 200);
     s.Pulisci();
 
@@ -117,6 +117,10 @@ void DisegnaPianeta(SuperficieDisegno& s, Pianeta pianeta, const DatiDisegno& da
 
     s.Punto(0, 0);
     const astro::DataOra& d = dati.data;
+    if (!didascalia.isEmpty()) {
+        s.Stampa({didascalia});
+        return;
+    }
     s.Stampa({Testo(d.giorno), "/", Testo(d.mese), "/", Testo(d.anno), "  TU=", Testo(d.ore), ":",
               Testo(d.minuti)});
 }
@@ -129,20 +133,22 @@ SuperficieDisegno SuperficieFigura(qreal rapportoPixel) {
 }
 
 void DisegnaOsservazione(SuperficieDisegno& superficie, Pianeta pianeta,
-                         const astro::OsservazionePianeta& o, const astro::DataOra& data) {
+                         const astro::OsservazionePianeta& o, const astro::DataOra& data,
+                         const QString& didascalia) {
     // The panel's phase text, written and read back in one separator: the figure is the
     // same in every regional format.
     const std::string separatore = ".";
     DisegnaPianeta(superficie, pianeta,
                    {astro::TestoNumero(o.primo.k, 1000, separatore), astro::ParolaSeraMattina(o),
                     o.d2, o.primo.k, o.primo.psi, data},
-                   separatore);
+                   separatore, didascalia);
 }
 
 QImage FiguraOsservazione(Pianeta pianeta, const astro::OsservazionePianeta& o,
-                          const astro::DataOra& data, qreal rapportoPixel) {
+                          const astro::DataOra& data, qreal rapportoPixel,
+                          const QString& didascalia) {
     SuperficieDisegno s = SuperficieFigura(rapportoPixel);
-    DisegnaOsservazione(s, pianeta, o, data);
+    DisegnaOsservazione(s, pianeta, o, data, didascalia);
     return s.Immagine();
 }
 

@@ -1,6 +1,7 @@
 // The disc of Mercury or Venus as in a small telescope: the lit part shaped by the phase,
 // on the side of the Sun; near inferior conjunction the Sun's limb and the planet as a
-// black disc; the date caption at the top-left corner. DisegnaOsservazione is the one
+// black disc; the date caption (Universal Time, or another the caller words) at the
+// top-left corner. DisegnaOsservazione is the one
 // entry point every window and effemeridi --png draw a planet's picture box with.
 #pragma once
 
@@ -36,18 +37,21 @@ SuperficieDisegno SuperficieFigura(qreal rapportoPixel = 1);
 // Draws: the picture box exactly as the window shows it after computing that moment:
 //        DisegnaPianeta on the phase panel text, the word "Sera" or "Mattina" and the
 //        unrounded d2, k1 and psi. At ratio 1 the pixels are those of a 200 x 200 image;
-//        at ratio r the same figure in r times as many pixels each way.
+//        at ratio r the same figure in r times as many pixels each way. A caption given
+//        (the local date and time, for a window that speaks in the place's clock) is
+//        printed in place of the five texts.
 void DisegnaOsservazione(SuperficieDisegno& superficie, Pianeta pianeta,
                          const astro::OsservazionePianeta& osservazione,
-                         const astro::DataOra& data);
+                         const astro::DataOra& data, const QString& didascalia = {});
 
 // FiguraOsservazione
-// Given: as DisegnaOsservazione, and the device pixel ratio.
+// Given: as DisegnaOsservazione (the caption too), and the device pixel ratio.
 // Returns: a new picture box's image (SuperficieFigura at that ratio) drawn by
 //          DisegnaOsservazione; its devicePixelRatio() is the ratio, so a QPainter draws it
 //          200 x 200 logical pixels large.
 QImage FiguraOsservazione(Pianeta pianeta, const astro::OsservazionePianeta& osservazione,
-                          const astro::DataOra& data, qreal rapportoPixel = 1);
+                          const astro::DataOra& data, qreal rapportoPixel = 1,
+                          const QString& didascalia = {});
 
 // DescrizioneOsservazione
 // Given: the planet and its observation.
@@ -80,8 +84,9 @@ double FaseDisegnata(Pianeta pianeta, double f);
 // clear, then the gibbous or crescent figure lit on the right for "Sera" and on the left
 // for "Mattina", then, for a phase k1 below 0.01, the Sun's disc 7200 units a degree of
 // elongation away on the lit side and the planet as a black disc, then the caption
-// "G/M/A  TU=O:M". The phase text is read in the given decimal separator.
+// "G/M/A  TU=O:M", or the caption given when there is one. The phase text is read in the
+// given decimal separator.
 void DisegnaPianeta(SuperficieDisegno& superficie, Pianeta pianeta, const DatiDisegno& dati,
-                    std::string_view separatore);
+                    std::string_view separatore, const QString& didascalia = {});
 
 } // namespace ui

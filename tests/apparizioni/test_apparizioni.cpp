@@ -7,6 +7,7 @@
 #include "grafici/immagine.h"
 #include "grafici/serie.h"
 #include "grafici/stile.h"
+#include "posizioni/direzione.h"
 #include "ui/apparizioni/finestraapparizioni.h"
 #include "ui/apparizioni/modelloapparizioni.h"
 #include "ui/apparizioni/pannellogiorno.h"
@@ -504,18 +505,93 @@ class ProvaApparizioni : public QObject {
                 std::to_string(ut.time().minute())};
             const auto pianeta =
                 p == cielo::Pianeta::Mercurio ? ui::Pianeta::Mercurio : ui::Pianeta::Venere;
+            const QString didascalia = luogo::Momento(jd)
+                                           .toTimeZone(QTimeZone("Europe/Rome"))
+                                           .toString("d/M/yyyy  'ore' HH:mm");
             const QImage atteso = ui::FiguraOsservazione(
                 pianeta, astro::OsservaPianeta(cielo::Elementi(p), astro::IstanteImmesso(testi)),
-                testi);
+                testi, 1, didascalia);
             auto* disco = Controllo<ui::RiquadroImmagine>(F(), "Disco" + grafici::NomePianeta(p));
             QCOMPARE(disco->grab().toImage().convertToFormat(QImage::Format_RGB32),
                      atteso.convertToFormat(QImage::Format_RGB32));
             QVERIFY(!disco->accessibleDescription().isEmpty());
         }
-        const QString figure = Controllo<QLabel>(F(), "FigureDelGiorno")->text();
         const QTimeZone roma("Europe/Rome");
-        QVERIFY(figure.contains(
-            luogo::Momento(*giorno.tramontoSole).toTimeZone(roma).toString("HH:mm")));
+        QCOMPARE(Controllo<QLabel>(F(), "TramontoSole")->text(),
+                 luogo::Momento(*giorno.tramontoSole).toTimeZone(roma).toString("HH:mm"));
+    }
+
+    // The day panel from Sydney on the morning of 24 December 2025, Mercury a morning
+    // object: its disc captioned with the local date and time (the Universal Time is still
+    // the 23rd), a column per planet whose rows line up, the azimuth with its compass
+    // point, the apparent diameter and the constellation.
+    void pannelloDelGiorno() {
+        Imposta({"Sydney", "33 52 S", "151 13 E", "Australia/Sydney"});
+        const QDate data(2025, 12, 24);
+        F().Vista()->PortaCursore(data);
+        QTest::keyClick(F().Vista()->Vista(), Qt::Key_Return);
+        QVERIFY(Controllo<QGroupBox>(F(), "PannelloGiorno")->title().endsWith("24 dicembre 2025"));
+        const cielo::GiornoCielo& g = F().Dati()->giorni[*F().Dati()->Indice(data)];
+        const auto& mercurio = g.Di(cielo::Pianeta::Mercurio);
+        QVERIFY(mercurio.elongazione < 0);
+        const double jd = ui::PannelloGiorno::MomentoDelDisco(g, cielo::Pianeta::Mercurio);
+        QCOMPARE(luogo::Momento(jd).date(), QDate(2025, 12, 23));
+        const QDateTime locale = luogo::Momento(jd).toTimeZone(QTimeZone("Australia/Sydney"));
+        QCOMPARE(locale.date(), data);
+        QVERIFY(Controllo<QLabel>(F(), "DidascaliaMercurio")
+                    ->text()
+                    .startsWith("ore " + locale.toString("HH:mm") + " locali"));
+        const QDateTime ut = luogo::Momento(jd);
+        const astro::DataOra testi{"23", "12", "2025", std::to_string(ut.time().hour()),
+                                   std::to_string(ut.time().minute())};
+        const QImage atteso = ui::FiguraOsservazione(
+            ui::Pianeta::Mercurio,
+            astro::OsservaPianeta(cielo::Elementi(cielo::Pianeta::Mercurio),
+                                  astro::IstanteImmesso(testi)),
+            testi, 1, "24/12/2025  ore " + locale.toString("HH:mm"));
+        QCOMPARE(Controllo<ui::RiquadroImmagine>(F(), "DiscoMercurio")
+                     ->grab()
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32),
+                 atteso.convertToFormat(QImage::Format_RGB32));
+
+        // The rows: each planet's values in one column, Mercury's left of Venus's, every
+        // row's two values on one line.
+        const char* righe[] = {"Tramonto",       "Sorgere",       "AltezzaSera", "AzimutSera",
+                               "AltezzaMattina", "AzimutMattina", "Magnitudine", "Fase",
+                               "Diametro",       "Elongazione",   "Costellazione"};
+        QWidget* figure = Controllo<QWidget>(F(), "FigureDelGiorno");
+        const auto centro = [&](const QString& nome) {
+            const QLabel* l = Controllo<QLabel>(F(), nome);
+            if (l->text().isEmpty() || l->accessibleName().isEmpty()) {
+                qWarning("valore vuoto o senza nome accessibile: %s", qPrintable(nome));
+                return QPoint(-1, -1);
+            }
+            return l->mapTo(figure, l->rect().center());
+        };
+        const QPoint primaM = centro(QString(righe[0]) + "Mercurio");
+        const QPoint primaV = centro(QString(righe[0]) + "Venere");
+        QVERIFY(primaM.x() < primaV.x());
+        for (const char* riga : righe) {
+            const QPoint m = centro(QString(riga) + "Mercurio");
+            const QPoint v = centro(QString(riga) + "Venere");
+            QCOMPARE(m.x(), primaM.x());
+            QCOMPARE(v.x(), primaV.x());
+            QCOMPARE(m.y(), v.y());
+        }
+        const QString azimut = Controllo<QLabel>(F(), "AzimutMattinaMercurio")->text();
+        QVERIFY2(azimut.endsWith(" " + QString::fromLatin1(
+                                           posizioni::Direzione(mercurio.mattina->azimut))),
+                 qPrintable(azimut));
+        // Mercury about 6" across in late December 2025, Venus about 10" behind the Sun.
+        const auto arco = [&](const char* nome) {
+            QString t = Controllo<QLabel>(F(), nome)->text();
+            t.chop(1);
+            return grafici::Italiano().toDouble(t);
+        };
+        QVERIFY(arco("DiametroMercurio") > 5 && arco("DiametroMercurio") < 8);
+        QVERIFY(arco("DiametroVenere") > 9 && arco("DiametroVenere") < 11);
+        QVERIFY(!Controllo<QLabel>(F(), "CostellazioneMercurio")->text().isEmpty());
     }
 
     // The keyboard alone: the arrow keys move the cursor a day, Enter shows that day.

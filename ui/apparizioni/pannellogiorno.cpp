@@ -4,11 +4,11 @@
 #include "astro/procedura.h"
 #include "grafici/stile.h"
 #include "luogo/luogo.h"
-#include "ui/apparizioni/vistaoculare.h"
+#include "posizioni/direzione.h"
+#include "posizioni/istante.h"
 #include "ui/disegnopianeta.h"
 #include "ui/riquadroimmagine.h"
 
-#include <QGridLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -18,6 +18,40 @@ namespace ui {
 namespace {
 
 constexpr double MINUTO = 1.0 / 1440;
+
+// A row's label name, its title, and what it means in full.
+struct DescrizioneRiga {
+    const char* nome;
+    const char* titolo;
+    const char* spiegazione;
+};
+
+constexpr DescrizioneRiga RIGHE[PannelloGiorno::Righe] = {
+    {"InizioCrepuscolo", "inizio crepuscolo civile", "Il Sole a 6° sotto l'orizzonte, al mattino"},
+    {"Alba", "alba", "Il bordo superiore del Sole sorge"},
+    {"Tramonto", "tramonto", "Il bordo superiore del Sole tramonta"},
+    {"FineCrepuscolo", "fine crepuscolo civile", "Il Sole a 6° sotto l'orizzonte, alla sera"},
+    {"Tramonto", "tramonto", "Il pianeta tramonta, dopo il mezzogiorno"},
+    {"Sorgere", "sorgere", "Il pianeta sorge, prima del mezzogiorno"},
+    {"AltezzaSera", "altezza a sera", "Altezza sull'orizzonte alla fine del crepuscolo civile"},
+    {"AzimutSera", "azimut a sera",
+     "Azimut da nord verso est alla fine del crepuscolo civile, con la direzione"},
+    {"AltezzaMattina", "altezza al mattino",
+     "Altezza sull'orizzonte all'inizio del crepuscolo civile"},
+    {"AzimutMattina", "azimut al mattino",
+     "Azimut da nord verso est all'inizio del crepuscolo civile, con la direzione"},
+    {"Magnitudine", "magnitudine", "Magnitudine visuale a mezzogiorno locale"},
+    {"Fase", "fase", "Frazione illuminata del disco a mezzogiorno locale"},
+    {"Diametro", "diametro", "Diametro apparente a mezzogiorno locale, secondi d'arco"},
+    {"Elongazione", "elongazione",
+     "Distanza dal Sole a mezzogiorno locale: positiva a est (sera), negativa a ovest "
+     "(mattino)"},
+    {"Costellazione", "costellazione", "Costellazione a mezzogiorno locale"},
+};
+
+constexpr PannelloGiorno::Riga PRIMA_DEL_SOLE = PannelloGiorno::InizioCrepuscolo;
+constexpr PannelloGiorno::Riga PRIMA_DEI_PIANETI = PannelloGiorno::Tramonto;
+constexpr PannelloGiorno::Riga PRIMA_DEL_MEZZOGIORNO = PannelloGiorno::Magnitudine;
 
 QString Ora(const std::optional<double>& jd, const QTimeZone& fuso) {
     if (!jd) {
@@ -30,16 +64,21 @@ QString Gradi(double valore, int decimali = 1) {
     return grafici::Italiano().toString(valore, 'f', decimali) + QStringLiteral("°");
 }
 
-QString AltezzaAzimut(const std::optional<cielo::Orizzontali>& o) {
-    if (!o) {
-        return QStringLiteral("—");
-    }
-    return QStringLiteral("%1, azimut %2").arg(Gradi(o->altezza), Gradi(o->azimut, 0));
-}
-
 QString ConSegno(double valore) {
     const QString testo = grafici::Italiano().toString(std::abs(valore), 'f', 1);
     return (valore < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + testo;
+}
+
+QString Altezza(const std::optional<cielo::Orizzontali>& o) {
+    return o ? Gradi(o->altezza) : QStringLiteral("—");
+}
+
+// "247° OSO": the azimuth and its compass point.
+QString Azimut(const std::optional<cielo::Orizzontali>& o) {
+    if (!o) {
+        return QStringLiteral("—");
+    }
+    return Gradi(o->azimut, 0) + u' ' + QString::fromLatin1(posizioni::Direzione(o->azimut));
 }
 
 // The five texts of a moment, Universal Time, to the minute, as the main window's boxes
@@ -55,6 +94,16 @@ ui::Pianeta PianetaDisegno(cielo::Pianeta p) {
     return p == cielo::Pianeta::Mercurio ? ui::Pianeta::Mercurio : ui::Pianeta::Venere;
 }
 
+posizioni::Corpo CorpoPosizioni(cielo::Pianeta p) {
+    return p == cielo::Pianeta::Mercurio ? posizioni::Corpo::Mercurio : posizioni::Corpo::Venere;
+}
+
+QLabel* Titolo(const QString& testo, QWidget* genitore) {
+    auto* etichetta = new QLabel(QStringLiteral("<b>%1</b>").arg(testo), genitore);
+    etichetta->setTextFormat(Qt::RichText);
+    return etichetta;
+}
+
 } // namespace
 
 PannelloGiorno::PannelloGiorno(QWidget* genitore)
@@ -68,29 +117,71 @@ PannelloGiorno::PannelloGiorno(QWidget* genitore)
     suggerimento_->setWordWrap(true);
     colonna->addWidget(suggerimento_);
     contenuto_ = new QWidget(this);
-    auto* griglia = new QGridLayout(contenuto_);
-    griglia->setContentsMargins(0, 0, 0, 0);
+    contenuto_->setObjectName(QStringLiteral("FigureDelGiorno"));
+    contenuto_->setAccessibleName(QStringLiteral("Figure del giorno"));
+    griglia_ = new QGridLayout(contenuto_);
+    griglia_->setContentsMargins(0, 0, 0, 0);
+    griglia_->setHorizontalSpacing(12);
+    griglia_->setVerticalSpacing(2);
+    griglia_->setColumnStretch(1, 1);
+    griglia_->setColumnStretch(2, 1);
+    ore_ = new QLabel(contenuto_);
+    ore_->setWordWrap(true);
+    griglia_->addWidget(ore_, 0, 0, 1, 3);
+    griglia_->addWidget(Titolo(QStringLiteral("Sole"), contenuto_), 1, 0);
+    for (int r = PRIMA_DEL_SOLE; r < PRIMA_DEI_PIANETI; ++r) {
+        AggiungiRiga(Riga(r));
+    }
+    // The planets' columns: name, disc and its caption, then their rows.
+    const int nomi = griglia_->rowCount();
     for (const cielo::Pianeta p : cielo::PIANETI) {
         const int i = int(p);
+        auto* nome = new QLabel(QStringLiteral("<b><font color='%1'>%2</font></b>")
+                                    .arg(grafici::Colore(p).darker(120).name(),
+                                         grafici::NomePianeta(p)),
+                                contenuto_);
+        nome->setTextFormat(Qt::RichText);
+        griglia_->addWidget(nome, nomi, 1 + i, Qt::AlignHCenter);
         dischi_[i] = new RiquadroImmagine(SuperficieFigura(), contenuto_);
         dischi_[i]->setObjectName(QStringLiteral("Disco") + grafici::NomePianeta(p));
+        griglia_->addWidget(dischi_[i], nomi + 1, 1 + i, Qt::AlignHCenter);
         didascalie_[i] = new QLabel(contenuto_);
+        didascalie_[i]->setObjectName(QStringLiteral("Didascalia") + grafici::NomePianeta(p));
         didascalie_[i]->setWordWrap(true);
-        griglia->addWidget(dischi_[i], 0, i, Qt::AlignHCenter);
-        griglia->addWidget(didascalie_[i], 1, i);
+        didascalie_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        griglia_->addWidget(didascalie_[i], nomi + 2, 1 + i);
     }
-    tabella_ = new QLabel(contenuto_);
-    tabella_->setObjectName(QStringLiteral("FigureDelGiorno"));
-    tabella_->setTextFormat(Qt::RichText);
-    tabella_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    tabella_->setFocusPolicy(Qt::StrongFocus);
-    tabella_->setAccessibleName(QStringLiteral("Figure del giorno"));
-    griglia->addWidget(tabella_, 2, 0, 1, 2);
-    oculare_ = new VistaOculare(contenuto_);
-    griglia->addWidget(oculare_, 3, 0, 1, 2);
+    for (int r = PRIMA_DEI_PIANETI; r < Righe; ++r) {
+        if (r == PRIMA_DEL_MEZZOGIORNO) {
+            griglia_->addWidget(Titolo(QStringLiteral("a mezzogiorno"), contenuto_),
+                                griglia_->rowCount(), 0);
+        }
+        AggiungiRiga(Riga(r));
+    }
     colonna->addWidget(contenuto_);
     colonna->addStretch(1);
     Svuota();
+}
+
+void PannelloGiorno::AggiungiRiga(Riga riga) {
+    const DescrizioneRiga& d = RIGHE[riga];
+    const int r = griglia_->rowCount();
+    auto* titolo = new QLabel(QString::fromUtf8(d.titolo), contenuto_);
+    titolo->setToolTip(QString::fromUtf8(d.spiegazione));
+    griglia_->addWidget(titolo, r, 0);
+    const bool sole = riga < PRIMA_DEI_PIANETI;
+    for (int i = 0; i < (sole ? 1 : 2); ++i) {
+        const QString corpo =
+            sole ? QStringLiteral("Sole") : grafici::NomePianeta(cielo::PIANETI[std::size_t(i)]);
+        auto* valore = new QLabel(contenuto_);
+        valore->setObjectName(QString::fromLatin1(d.nome) + corpo);
+        valore->setAccessibleName(QStringLiteral("%1, %2").arg(corpo, QString::fromUtf8(d.titolo)));
+        valore->setToolTip(QString::fromUtf8(d.spiegazione));
+        valore->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        valore->setAlignment(sole ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        griglia_->addWidget(valore, r, 1 + i, 1, sole ? 2 : 1);
+        valori_[riga][std::size_t(i)] = valore;
+    }
 }
 
 void PannelloGiorno::Svuota() {
@@ -111,62 +202,55 @@ void PannelloGiorno::Mostra(const grafici::DatiApparizioni& dati, std::size_t in
     const QLocale it = grafici::Italiano();
     setTitle(QStringLiteral("Il giorno: ") +
              it.toString(dati.Data(indice), QStringLiteral("dddd d MMMM yyyy")));
-    QString righe = QStringLiteral("<table cellspacing='2'>");
-    const auto riga = [&righe](const QString& nome, const QString& a, const QString& b) {
-        righe += QStringLiteral("<tr><td>%1</td><td align='right'>&nbsp;%2</td><td "
-                                "align='right'>&nbsp;%3</td></tr>")
-                     .arg(nome, a, b);
+    ore_->setText(QStringLiteral("Ore locali del fuso %1; altezze e azimut in gradi.")
+                      .arg(QString::fromLatin1(dati.richiesta.luogo.fuso)));
+    const auto scrivi = [this](Riga riga, int colonna, const QString& testo) {
+        valori_[riga][std::size_t(colonna)]->setText(testo);
     };
-    // The Sun in the order of the clock: the morning's twilight and rise, then the
-    // evening's set and twilight.
-    riga(QStringLiteral("<b>Sole</b>"), QString(), QString());
-    riga(QStringLiteral("inizio del crepuscolo civile"), Ora(g.inizioCrepuscolo, fuso), {});
-    riga(QStringLiteral("alba"), Ora(g.albaSole, fuso), {});
-    riga(QStringLiteral("tramonto"), Ora(g.tramontoSole, fuso), {});
-    riga(QStringLiteral("fine del crepuscolo civile"), Ora(g.fineCrepuscolo, fuso), {});
-    const auto& m = g.Di(cielo::Pianeta::Mercurio);
-    const auto& v = g.Di(cielo::Pianeta::Venere);
-    riga(QString(), QStringLiteral("<b><font color='#c00000'>Mercurio</font></b>"),
-         QStringLiteral("<b><font color='#a000a0'>Venere</font></b>"));
-    riga(QStringLiteral("tramonto"), Ora(m.tramonto, fuso), Ora(v.tramonto, fuso));
-    riga(QStringLiteral("sorgere"), Ora(m.sorgere, fuso), Ora(v.sorgere, fuso));
-    riga(QStringLiteral("a fine crepuscolo serale"), AltezzaAzimut(m.sera), AltezzaAzimut(v.sera));
-    riga(QStringLiteral("a inizio crepuscolo mattutino"), AltezzaAzimut(m.mattina),
-         AltezzaAzimut(v.mattina));
-    riga(QStringLiteral("magnitudine"), it.toString(m.magnitudine, 'f', 1),
-         it.toString(v.magnitudine, 'f', 1));
-    riga(QStringLiteral("fase"), it.toString(m.fase, 'f', 2), it.toString(v.fase, 'f', 2));
-    riga(QStringLiteral("elongazione"), ConSegno(m.elongazione) + QStringLiteral("°"),
-         ConSegno(v.elongazione) + QStringLiteral("°"));
-    righe += QStringLiteral("</table>");
-    tabella_->setText(QStringLiteral("Ore locali (%1); altezze e azimut in gradi.<br>")
-                          .arg(QString::fromLatin1(dati.richiesta.luogo.fuso)) +
-                      righe);
+    scrivi(InizioCrepuscolo, 0, Ora(g.inizioCrepuscolo, fuso));
+    scrivi(Alba, 0, Ora(g.albaSole, fuso));
+    scrivi(TramontoSole, 0, Ora(g.tramontoSole, fuso));
+    scrivi(FineCrepuscolo, 0, Ora(g.fineCrepuscolo, fuso));
 
+    const posizioni::Istante mezzogiorno(g.mezzogiorno);
     for (const cielo::Pianeta p : cielo::PIANETI) {
         const int i = int(p);
+        const cielo::PianetaDelGiorno& d = g.Di(p);
+        const posizioni::Posizione posizione = mezzogiorno.Di(CorpoPosizioni(p));
+        scrivi(Tramonto, i, Ora(d.tramonto, fuso));
+        scrivi(Sorgere, i, Ora(d.sorgere, fuso));
+        scrivi(AltezzaSera, i, Altezza(d.sera));
+        scrivi(AzimutSera, i, Azimut(d.sera));
+        scrivi(AltezzaMattina, i, Altezza(d.mattina));
+        scrivi(AzimutMattina, i, Azimut(d.mattina));
+        scrivi(Magnitudine, i, it.toString(d.magnitudine, 'f', 1));
+        scrivi(Fase, i, it.toString(std::lround(d.fase * 100)) + QStringLiteral(" %"));
+        scrivi(Diametro, i, it.toString(posizione.diametro, 'f', 1) + QStringLiteral("″"));
+        scrivi(Elongazione, i, ConSegno(d.elongazione) + QStringLiteral("°"));
+        scrivi(Costellazione, i, QString::fromLatin1(posizione.costellazione.nome));
+
+        // The disc, captioned with the local date and time it stands for.
         const double jd = MomentoDelDisco(g, p);
         const astro::DataOra testi = Testi(jd);
         const astro::OsservazionePianeta o =
             astro::OsservaPianeta(cielo::Elementi(p), astro::IstanteImmesso(testi));
-        dischi_[i]->Disegna([p, o, testi](SuperficieDisegno& superficie) {
-            DisegnaOsservazione(superficie, PianetaDisegno(p), o, testi);
+        const QDateTime locale = luogo::Momento(jd).toTimeZone(fuso);
+        const QString didascalia = locale.toString(QStringLiteral("d/M/yyyy  'ore' HH:mm"));
+        dischi_[i]->Disegna([p, o, testi, didascalia](SuperficieDisegno& superficie) {
+            DisegnaOsservazione(superficie, PianetaDisegno(p), o, testi, didascalia);
         });
         dischi_[i]->setAccessibleName(grafici::NomePianeta(p));
         dischi_[i]->setAccessibleDescription(DescrizioneOsservazione(PianetaDisegno(p), o));
-        const bool sera = g.Di(p).elongazione > 0;
+        const bool sera = d.elongazione > 0;
         const bool crepuscolo =
             sera ? g.fineCrepuscolo.has_value() : g.inizioCrepuscolo.has_value();
         didascalie_[i]->setText(
-            QStringLiteral("%1 alle %2, %3")
-                .arg(grafici::NomePianeta(p), Ora(jd, fuso),
+            QStringLiteral("ore %1 locali,\n%2")
+                .arg(locale.toString(QStringLiteral("HH:mm")),
                      !crepuscolo ? QStringLiteral("mezzogiorno (nessun crepuscolo civile)")
                      : sera      ? QStringLiteral("fine del crepuscolo civile")
                                  : QStringLiteral("inizio del crepuscolo civile")));
     }
-    oculare_->Mostra(dati.richiesta.luogo.luogo, fuso,
-                     {MomentoDelDisco(g, cielo::Pianeta::Mercurio),
-                      MomentoDelDisco(g, cielo::Pianeta::Venere)});
     suggerimento_->setVisible(false);
     contenuto_->setVisible(true);
 }
@@ -176,13 +260,10 @@ QString PannelloGiorno::Riassunto(const cielo::GiornoCielo& g) {
     QStringList parti{it.toString(luogo::DataQt(g.data), QStringLiteral("ddd d MMMM yyyy"))};
     for (const cielo::Pianeta p : cielo::PIANETI) {
         const cielo::PianetaDelGiorno& d = g.Di(p);
-        const auto altezza = [](const std::optional<cielo::Orizzontali>& o) {
-            return o ? Gradi(o->altezza) : QStringLiteral("—");
-        };
         parti << QStringLiteral("%1: elongazione %2°, altezza a sera %3, a mattina %4, "
                                 "magnitudine %5")
-                     .arg(grafici::NomePianeta(p), ConSegno(d.elongazione), altezza(d.sera),
-                          altezza(d.mattina), it.toString(d.magnitudine, 'f', 1));
+                     .arg(grafici::NomePianeta(p), ConSegno(d.elongazione), Altezza(d.sera),
+                          Altezza(d.mattina), it.toString(d.magnitudine, 'f', 1));
     }
     return parti.join(QStringLiteral(" — "));
 }

@@ -1,12 +1,15 @@
-// The day panel of the apparitions window: for one local date, both planets' discs drawn
-// by the main window's own picture-box drawing at that evening's end of civil twilight (or
-// the morning's start, for a morning object), the local times of sunset, twilight and the
-// planets' set and rise, and each planet's altitude, azimuth, magnitude and phase.
+// The day panel of the apparitions window: for one local date, a column per planet with
+// aligned rows: its disc drawn by the main window's own picture-box drawing at that
+// evening's end of civil twilight (or the morning's start, for a morning object), captioned
+// in the place's clock; its set and rise; its altitude and azimuth, with the compass
+// direction, at both twilights; its magnitude, phase, apparent diameter, elongation and
+// constellation at local noon. Above them the Sun's times.
 #pragma once
 
 #include "cielo/giorno.h"
 #include "grafici/dati.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -15,7 +18,6 @@
 namespace ui {
 
 class RiquadroImmagine;
-class VistaOculare;
 
 class PannelloGiorno : public QGroupBox {
     Q_OBJECT
@@ -38,13 +40,39 @@ class PannelloGiorno : public QGroupBox {
     // morning civil twilight for a morning one; local noon when that twilight is absent.
     static double MomentoDelDisco(const cielo::GiornoCielo& giorno, cielo::Pianeta pianeta);
 
+    // The rows of the panel: the Sun's, one value across both columns, then the planets',
+    // one value per planet. Each value is a label named after its row and body
+    // ("TramontoSole", "AzimutSeraMercurio").
+    enum Riga {
+        InizioCrepuscolo,
+        Alba,
+        TramontoSole,
+        FineCrepuscolo,
+        Tramonto,
+        Sorgere,
+        AltezzaSera,
+        AzimutSera,
+        AltezzaMattina,
+        AzimutMattina,
+        Magnitudine,
+        Fase,
+        Diametro,
+        Elongazione,
+        Costellazione,
+        Righe
+    };
+
   private:
+    // Adds a row's title and value labels at the grid's next row.
+    void AggiungiRiga(Riga riga);
+
     QLabel* suggerimento_;
     QWidget* contenuto_;
+    QGridLayout* griglia_;
     std::array<RiquadroImmagine*, 2> dischi_{};
     std::array<QLabel*, 2> didascalie_{};
-    QLabel* tabella_;
-    VistaOculare* oculare_;
+    std::array<std::array<QLabel*, 2>, Righe> valori_{}; // the Sun's rows use the first
+    QLabel* ore_;
 };
 
 } // namespace ui
