@@ -1,6 +1,7 @@
 #include "cielo/almanacco.h"
 
 #include "cielo/radici.h"
+#include "cielo/transiti.h"
 
 #include "posizioni/delta_t.h"
 #include "posizioni/istante.h"
@@ -49,6 +50,7 @@ constexpr NomeTipo NOMI[] = {
     {TipoEvento::Afelio, "afelio"},
     {TipoEvento::CongiunzioneConVenere, "congiunzione-con-venere"},
     {TipoEvento::CongiunzioneConLaLuna, "congiunzione-con-la-luna"},
+    {TipoEvento::Transito, "transito"},
 };
 
 // What the searchers read of a body at one moment (degrees, au).
@@ -352,6 +354,14 @@ void CongiunzioniInAscensione(Ricerca& r, Corpo p, Corpo altro, TipoEvento tipo)
     }
 }
 
+// Transits: the geocentric greatest transit of each, as cielo/transiti.h finds it.
+void GrandiTransiti(Ricerca& r, Corpo p, double da, double a) {
+    for (const Transito& t : cielo::Transiti(da, a, {p})) {
+        r.Aggiungi(p, TipoEvento::Transito, *t.geocentrico.istanti[MASSIMO], std::nullopt,
+                   std::nullopt);
+    }
+}
+
 bool Chiesto(std::span<const TipoEvento> tipi, TipoEvento tipo) {
     return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
 }
@@ -413,6 +423,9 @@ std::vector<Evento> Eventi(double da, double a, std::span<const Corpo> pianeti,
         }
         if (Chiesto(tipi, T::CongiunzioneConLaLuna)) {
             CongiunzioniInAscensione(r, p, Corpo::Luna, T::CongiunzioneConLaLuna);
+        }
+        if (Chiesto(tipi, T::Transito)) {
+            GrandiTransiti(r, p, da, a);
         }
     }
     std::vector<Evento> eventi = std::move(r.Trovati());

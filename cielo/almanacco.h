@@ -26,6 +26,7 @@ enum class TipoEvento {
     Afelio,                     // greatest heliocentric distance
     CongiunzioneConVenere,      // Mercury: equal apparent right ascension with Venus
     CongiunzioneConLaLuna,      // equal apparent right ascension with the Moon
+    Transito,                   // the greatest transit across the Sun (cielo/transiti.h)
 };
 
 inline constexpr TipoEvento TIPI_EVENTO[] = {
@@ -35,6 +36,7 @@ inline constexpr TipoEvento TIPI_EVENTO[] = {
     TipoEvento::MassimoSplendore,            TipoEvento::Dicotomia,
     TipoEvento::Perielio,                    TipoEvento::Afelio,
     TipoEvento::CongiunzioneConVenere,       TipoEvento::CongiunzioneConLaLuna,
+    TipoEvento::Transito,
 };
 
 // The event's name in the tables and files: "massima-elongazione-est", ...

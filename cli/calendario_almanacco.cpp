@@ -68,6 +68,8 @@ std::string TitoloEvento(const cielo::Evento& e) {
     case TipoEvento::CongiunzioneConLaLuna:
         return "La Luna in congiunzione con " + p + " (" + Cifra(e.separazione.value_or(0), 1) +
                "°)";
+    case TipoEvento::Transito:
+        return p + " in transito sul Sole";
     }
     return p;
 }

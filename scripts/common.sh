@@ -32,6 +32,7 @@ PACKAGES=(
     clang libclang-rt-dev valgrind
     desktop-file-utils appstream dpkg-dev file
     libnova-dev
+    python3-icalendar
     weston
     debootstrap
 )

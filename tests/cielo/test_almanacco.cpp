@@ -65,6 +65,8 @@ double Tolleranza(TipoEvento tipo, Corpo pianeta) {
         return 10;
     case TipoEvento::CongiunzioneConLaLuna:
         return 2;
+    case TipoEvento::Transito:
+        return 1;
     }
     return 0;
 }
@@ -195,6 +197,9 @@ TEST(Almanacco, EachEventHoldsItsDefinitionOnTheExactPlaces) {
             }
             break;
         }
+        case TipoEvento::Transito: // on the Sun's disc
+            EXPECT_LT(std::fabs(*di(p, t).elongazione), 0.3) << t;
+            break;
         }
     }
 }
