@@ -1,6 +1,7 @@
 #include "cli/aiuto.h"
 
 #include "astro/conversioni.h"
+#include "cli/almanacco.h"
 #include "cli/eventi.h"
 #include "cli/opzioni.h"
 
@@ -64,11 +65,15 @@ fuso.
                        altezza alla fine e all'inizio del crepuscolo civile con
                        le apparizioni evidenziate, magnitudine; da solo o con
                        --apparizioni (non serve uno schermo)
-      --luogo=LAT,LON  latitudine e longitudine in gradi decimali, nord ed est
-                       positivi, o con la lettera N, S, E, O (o W): 41.9,12.5
-                       oppure 33.87S,151.21E. Senza --luogo: il luogo ricordato
-                       dalla finestra delle apparizioni, altrimenti la città
-                       principale del fuso orario del sistema (da tzdata),
+      --luogo=LAT,LON[,QUOTA]  latitudine e longitudine in gradi decimali,
+                       nord ed est positivi, o con la lettera N, S, E, O (o W):
+                       41.9,12.5 oppure 33.87S,151.21E; la quota facoltativa in
+                       metri sull'ellissoide WGS84, da )" +
+           astro::TestoDoppio(QUOTA_MINIMA, ".") + " a " + astro::TestoDoppio(QUOTA_MASSIMA, ".") +
+           R"(
+                       (predefinita 0): 41.9,12.5,50. Senza --luogo: il luogo
+                       ricordato dalla finestra delle apparizioni, altrimenti la
+                       città principale del fuso orario del sistema (da tzdata),
                        indicata sull'errore standard
       --fuso=ZONA      fuso orario IANA, come Europe/Rome, ora legale compresa
                        (predefinito: quello del sistema)
@@ -78,11 +83,76 @@ entro 24 ore (giorno o notte polare, pianeta che non tramonta) manca: "—" nel
 testo, campo vuoto nel CSV, null nel JSON. Orari locali HH:MM nel testo, ISO 8601
 con lo scarto dal Tempo Universale in CSV e JSON (2024-03-31T19:34:47+02:00).
 
+Posizioni precise (con --posizioni): per ogni istante, a partire da quello dato
+in Tempo Universale, una riga per corpo: Sole, Luna, Mercurio e Venere, dal 1°
+gennaio 1000 al 1° gennaio 3000 (fuori: stato di uscita 1). Ascensione retta
+(ore) e declinazione (gradi) apparenti, dell'equinozio e dell'equatore veri della
+data, e astrometriche J2000 (ICRS); longitudine e latitudine eclittiche
+apparenti; distanza dalla Terra (UA); elongazione dal Sole (positiva a est);
+angolo di fase, fase; diametro apparente (") dal centro della Terra; angolo di
+posizione del lembo illuminato (da nord verso est); magnitudine (Mercurio e
+Venere); costellazione. Con --luogo anche ascensione retta e declinazione
+topocentriche, altezza geometrica e apparente (rifrazione a 10 °C e 1010 hPa),
+azimut (da nord verso est) e la direzione a parole (N, NNE, ... NO, NNO). Ciò
+che non vale per un corpo (la fase del Sole) è "—" nel testo, un campo vuoto nel
+CSV, null nel JSON.
+      --posizioni      le posizioni precise
+      --corpo=NOME     sole, luna, mercurio o venere (predefinito: tutti e quattro)
+      --righe=N        N istanti (predefinito 1, al massimo )" +
+           std::to_string(MASSIMO_RIGHE) + R"()
+      --passo=PASSO    giorno (predefinito), ora o minuto, come la tabella
+      --luogo=LAT,LON[,QUOTA]  il luogo delle grandezze topocentriche; senza
+                       --luogo non ce ne sono (il luogo ricordato non vale qui)
+      --fuso=ZONA      nel testo anche la data e l'ora locali della zona; CSV e
+                       JSON danno l'istante in Tempo Universale (ISO 8601, Z)
+
+Almanacco (con --eventi): gli eventi di Mercurio e Venere a partire dall'istante
+dato in Tempo Universale, dal 1° gennaio 1000 al 1° gennaio 3000 (fuori: stato di
+uscita 1), ciascuno al secondo, su posizioni geocentriche apparenti. Ogni evento
+ha l'istante in Tempo Universale e nell'ora locale del fuso, il pianeta e, a
+quell'istante, elongazione (gradi, positiva a est), magnitudine, fase e diametro
+("); la separazione (gradi) dal Sole, da Venere o dalla Luna nelle congiunzioni,
+la longitudine eclittica nelle stazioni.
+      --eventi         l'almanacco
+      --giorni=N       giorni esaminati (predefinito 365, al massimo )" +
+           std::to_string(MASSIMO_GIORNI_EVENTI) + R"()
+      --pianeta=NOME   mercurio o venere (predefinito: entrambi)
+      --tipo=T[,T...]  solo questi eventi (predefinito: tutti):
+                       massima-elongazione-est, massima-elongazione-ovest
+                       (distanza angolare dal Sole massima), congiunzione-inferiore,
+                       congiunzione-superiore (stessa longitudine eclittica del
+                       Sole), stazionario-inizio-retrogrado,
+                       stazionario-fine-retrogrado, massimo-splendore (Venere,
+                       oltre 20° dal Sole), dicotomia (angolo di fase 90°),
+                       perielio, afelio, congiunzione-con-venere (Mercurio),
+                       congiunzione-con-la-luna (stessa ascensione retta),
+                       transito (massimo del transito sul Sole)
+      --luogo=LAT,LON[,QUOTA]  il luogo scritto nelle descrizioni del calendario
+      --fuso=ZONA      il fuso dell'ora locale (predefinito: quello del sistema)
+
+Occultazioni (con --occultazioni): le occultazioni di Mercurio e Venere da parte
+della Luna viste dal luogo (la Luna sopra l'orizzonte ad almeno un contatto), a
+partire dall'istante dato in Tempo Universale, dal 1° gennaio 1000 al 1° gennaio
+3000 (fuori: stato di uscita 1). Per ciascuna, nell'ora locale al secondo: I
+contatto (il lembo della Luna tocca il disco), II (disco tutto nascosto),
+massimo, III (riappare), IV (di nuovo intero); in una radente II e III mancano.
+Le altezze della Luna e del Sole a ogni momento e il cielo al massimo: giorno
+(Sole sopra -6°), crepuscolo (fino a -18°) o notte.
+      --occultazioni   le occultazioni
+      --giorni=N       giorni esaminati (predefinito 365, al massimo )" +
+           std::to_string(MASSIMO_GIORNI_EVENTI) + R"()
+      --pianeta=NOME   mercurio o venere (predefinito: entrambi)
+      --luogo=LAT,LON[,QUOTA]  il luogo, come con --osserva
+      --fuso=ZONA      il fuso dell'ora locale (predefinito: quello del sistema)
+
 Uscita:
       --formato=FORMATO  testo (predefinito): tabella allineata con il separatore
                        decimale della lingua dell'utente; csv o json: punto
                        decimale, valori non arrotondati accanto ai testi dei
-                       pannelli
+                       pannelli; ics (con --eventi, --transiti o
+                       --occultazioni): un
+                       calendario iCalendar (RFC 5545), un evento per voce con
+                       l'istante in UTC e un titolo in italiano
       --png=FILE       con gli otto testi, scrive in FILE i due riquadri della
                        finestra in un'immagine PNG, Mercurio a sinistra e Venere
                        a destra, disegnati dal codice della finestra (non serve
@@ -112,6 +182,13 @@ Esempi:
              --fuso Australia/Sydney 1 1 2025 0 0
   effemeridi --grafico apparizioni.svg --luogo 41.9,12.5 --fuso Europe/Rome
              1 1 2025 12 0
+  effemeridi --posizioni --luogo 41.9,12.5,50 --fuso Europe/Rome 31 3 2024 12 0
+  effemeridi --posizioni --corpo venere --righe 24 --passo ora --formato csv
+             1 6 2024 0 0
+  effemeridi --eventi --pianeta venere --fuso Europe/Rome 1 1 2025 0 0
+  effemeridi --eventi --giorni 730 --formato ics 1 1 2025 0 0 > eventi.ics
+  effemeridi --occultazioni --giorni 3650 --luogo 41.9,12.5 --fuso Europe/Rome
+             1 1 2020 0 0
 
 Stato di uscita: 0 riuscito, 1 data fuori dall'intervallo di calcolo (o
 immagine o grafico non scritti), 2 errore d'uso (anche un fuso orario sconosciuto o un

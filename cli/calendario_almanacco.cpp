@@ -15,9 +15,13 @@ namespace {
 
 using cielo::TipoEvento;
 
-// A figure as an Italian reader writes it: decimal comma, the minus sign (U+2212), and
-// a plus sign when asked.
-std::string Cifra(double x, int decimali, bool segno = false) {
+std::string Nome(posizioni::Corpo pianeta) {
+    return std::string(NomeDi(pianeta).nome);
+}
+
+} // namespace
+
+std::string CifraItaliana(double x, int decimali, bool segno) {
     char testo[32];
     std::snprintf(testo, sizeof testo, "%.*f", decimali, std::fabs(x));
     std::string s = testo;
@@ -33,15 +37,9 @@ std::string Cifra(double x, int decimali, bool segno = false) {
     return segno && !zero ? "+" + s : s;
 }
 
-std::string Nome(posizioni::Corpo pianeta) {
-    return std::string(NomeDi(pianeta).nome);
-}
-
-} // namespace
-
 std::string TitoloEvento(const cielo::Evento& e) {
     const std::string p = Nome(e.pianeta);
-    const std::string elongazione = " (" + Cifra(std::fabs(e.elongazione), 1) + "°)";
+    const std::string elongazione = " (" + CifraItaliana(std::fabs(e.elongazione), 1) + "°)";
     switch (e.tipo) {
     case TipoEvento::MassimaElongazioneEst:
         return p + " alla massima elongazione est" + elongazione;
@@ -56,7 +54,7 @@ std::string TitoloEvento(const cielo::Evento& e) {
     case TipoEvento::StazionarioFineRetrogrado:
         return p + " stazionario: finisce il moto retrogrado";
     case TipoEvento::MassimoSplendore:
-        return p + " al massimo splendore (" + Cifra(e.magnitudine, 1) + ")";
+        return p + " al massimo splendore (" + CifraItaliana(e.magnitudine, 1) + ")";
     case TipoEvento::Dicotomia:
         return p + " alla dicotomia: metà disco illuminato";
     case TipoEvento::Perielio:
@@ -64,10 +62,11 @@ std::string TitoloEvento(const cielo::Evento& e) {
     case TipoEvento::Afelio:
         return p + " all'afelio";
     case TipoEvento::CongiunzioneConVenere:
-        return p + " in congiunzione con Venere (" + Cifra(e.separazione.value_or(0), 1) + "°)";
+        return p + " in congiunzione con Venere (" +
+               CifraItaliana(e.separazione.value_or(0), 1) + "°)";
     case TipoEvento::CongiunzioneConLaLuna:
-        return "La Luna in congiunzione con " + p + " (" + Cifra(e.separazione.value_or(0), 1) +
-               "°)";
+        return "La Luna in congiunzione con " + p + " (" +
+               CifraItaliana(e.separazione.value_or(0), 1) + "°)";
     case TipoEvento::Transito:
         return p + " in transito sul Sole";
     }
@@ -81,15 +80,15 @@ std::vector<VoceCalendario> VociAlmanacco(const Almanacco& a) {
         const std::string utc = IstanteUtc(e.istante);
         std::string descrizione = "Ora locale: " + MomentoIso(e.istante, a.orologio) +
                                   "\nIstante (UT): " + utc +
-                                  "\nElongazione: " + Cifra(e.elongazione, 1, true) +
-                                  "°\nMagnitudine: " + Cifra(e.magnitudine, 1) +
-                                  "\nFase: " + Cifra(e.fase, 2) +
-                                  "\nDiametro: " + Cifra(e.diametro, 1) + "\"";
+                                  "\nElongazione: " + CifraItaliana(e.elongazione, 1, true) +
+                                  "°\nMagnitudine: " + CifraItaliana(e.magnitudine, 1) +
+                                  "\nFase: " + CifraItaliana(e.fase, 2) +
+                                  "\nDiametro: " + CifraItaliana(e.diametro, 1) + "\"";
         if (e.separazione) {
-            descrizione += "\nSeparazione: " + Cifra(*e.separazione, 2) + "°";
+            descrizione += "\nSeparazione: " + CifraItaliana(*e.separazione, 2) + "°";
         }
         if (e.longitudine) {
-            descrizione += "\nLongitudine eclittica: " + Cifra(*e.longitudine, 2) + "°";
+            descrizione += "\nLongitudine eclittica: " + CifraItaliana(*e.longitudine, 2) + "°";
         }
         descrizione += "\nPosizioni geocentriche apparenti";
         if (a.luogo) {

@@ -5,9 +5,14 @@
 #include "cli/almanacco.h"
 #include "cli/formato_ics.h"
 
+#include <string>
 #include <vector>
 
 namespace cli {
+
+// A figure as an Italian reader writes it: decimal comma, the minus sign (U+2212), and a
+// plus sign when asked: "−4,7", "+18,2".
+std::string CifraItaliana(double x, int decimali, bool segno = false);
 
 // Given: an event. Returns: its Italian title, e.g. "Venere al massimo splendore (−4,7)".
 std::string TitoloEvento(const cielo::Evento& evento);

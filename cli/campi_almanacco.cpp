@@ -8,22 +8,6 @@
 
 namespace cli {
 
-namespace {
-
-Valore Numero(double x) {
-    return {NumeroEsatto(x), false};
-}
-
-Valore Numero(const std::optional<double>& x) {
-    return x ? Numero(*x) : Valore{std::nullopt, false};
-}
-
-Valore Parola(std::string_view parola) {
-    return {std::string(parola), true};
-}
-
-} // namespace
-
 std::string IstanteUtc(double giornoGiuliano) {
     // To the nearest second, as every instant of the almanac is written.
     const double secondi = std::round(giornoGiuliano * 86400) / 86400;
@@ -40,16 +24,16 @@ std::vector<std::string> NomiEventoAlmanacco() {
 }
 
 std::vector<Valore> ValoriEventoAlmanacco(const cielo::Evento& e, const luogo::Orologio& orologio) {
-    return {Parola(IstanteUtc(e.istante)),
-            Parola(MomentoIso(e.istante, orologio)),
-            Parola(ChiavePianeta(e.pianeta)),
-            Parola(cielo::NomeEvento(e.tipo)),
-            Numero(e.elongazione),
-            Numero(e.magnitudine),
-            Numero(e.fase),
-            Numero(e.diametro),
-            Numero(e.separazione),
-            Numero(e.longitudine)};
+    return {ValoreParola(IstanteUtc(e.istante)),
+            ValoreParola(MomentoIso(e.istante, orologio)),
+            ValoreParola(ChiavePianeta(e.pianeta)),
+            ValoreParola(cielo::NomeEvento(e.tipo)),
+            ValoreNumero(e.elongazione),
+            ValoreNumero(e.magnitudine),
+            ValoreNumero(e.fase),
+            ValoreNumero(e.diametro),
+            ValoreNumero(e.separazione),
+            ValoreNumero(e.longitudine)};
 }
 
 } // namespace cli

@@ -18,10 +18,6 @@ constexpr std::array<const char*, 9> NOMI_PIANETA{
     "tramonto",       "sorgere",     "altezza_sera", "azimut_sera", "altezza_mattina",
     "azimut_mattina", "magnitudine", "fase",         "elongazione"};
 
-Valore Numero(double x) {
-    return {NumeroEsatto(x), false};
-}
-
 Valore Momento(const std::optional<double>& giornoGiuliano, const luogo::Orologio& orologio) {
     if (!giornoGiuliano) {
         return {std::nullopt, true};
@@ -35,7 +31,7 @@ Valore Coordinata(const std::optional<cielo::Orizzontali>& dove,
     if (!dove) {
         return {std::nullopt, false};
     }
-    return Numero((*dove).*quale);
+    return ValoreNumero((*dove).*quale);
 }
 
 } // namespace
@@ -46,6 +42,18 @@ std::string DataIso(const cielo::DataLocale& d) {
                   d.anno >= 0 && d.anno <= 9999 ? "%04d-%02d-%02d" : "%+05d-%02d-%02d", d.anno,
                   d.mese, d.giorno);
     return testo;
+}
+
+Valore ValoreNumero(double x) {
+    return {NumeroEsatto(x), false};
+}
+
+Valore ValoreNumero(const std::optional<double>& x) {
+    return x ? ValoreNumero(*x) : Valore{std::nullopt, false};
+}
+
+Valore ValoreParola(std::string_view parola) {
+    return {std::string(parola), true};
 }
 
 std::string MomentoIso(double giornoGiuliano, const luogo::Orologio& orologio) {
@@ -86,7 +94,7 @@ std::vector<Valore> ValoriGiorno(const cielo::GiornoCielo& g, const luogo::Orolo
                                      Coordinata(p.sera, &cielo::Orizzontali::azimut),
                                      Coordinata(p.mattina, &cielo::Orizzontali::altezza),
                                      Coordinata(p.mattina, &cielo::Orizzontali::azimut),
-                                     Numero(p.magnitudine), Numero(p.fase), Numero(p.elongazione)});
+                                     ValoreNumero(p.magnitudine), ValoreNumero(p.fase), ValoreNumero(p.elongazione)});
     }
     return valori;
 }
@@ -112,10 +120,10 @@ std::vector<Valore> ValoriApparizione(const cielo::Apparizione& a) {
         {DataIso(a.dal), true},
         {DataIso(a.al), true},
         {DataIso(a.migliore), true},
-        Numero(a.altezzaMigliore),
-        Numero(a.magnitudineMigliore),
-        Numero(a.faseMigliore),
-        Numero(a.elongazioneMigliore),
+        ValoreNumero(a.altezzaMigliore),
+        ValoreNumero(a.magnitudineMigliore),
+        ValoreNumero(a.faseMigliore),
+        ValoreNumero(a.elongazioneMigliore),
         {a.massimaElongazione ? std::optional(DataIso(*a.massimaElongazione)) : std::nullopt, true},
         {a.intera ? "true" : "false", false}};
 }

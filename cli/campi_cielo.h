@@ -20,6 +20,11 @@ struct Valore {
     bool virgolette;
 };
 
+// A number unrounded (NumeroEsatto); none when absent. A word, which JSON quotes.
+Valore ValoreNumero(double x);
+Valore ValoreNumero(const std::optional<double>& x);
+Valore ValoreParola(std::string_view parola);
+
 // A local date, YYYY-MM-DD (astronomical years; beyond 0 to 9999 with a sign, as ISO 8601
 // extends them).
 std::string DataIso(const cielo::DataLocale& data);

@@ -11,18 +11,6 @@ namespace cli {
 
 namespace {
 
-Valore Numero(double x) {
-    return {NumeroEsatto(x), false};
-}
-
-Valore Numero(const std::optional<double>& x) {
-    return x ? Numero(*x) : Valore{std::nullopt, false};
-}
-
-Valore Parola(std::string_view parola) {
-    return {std::string(parola), true};
-}
-
 // Degrees of right ascension as hours.
 double Ore(double gradi) {
     return gradi / 15;
@@ -65,26 +53,26 @@ std::vector<std::string> NomiPosizione(bool dalLuogo) {
 
 std::vector<Valore> ValoriPosizione(const RigaPosizione& riga) {
     const auto& p = riga.posizione;
-    std::vector<Valore> valori{Parola(IstanteIso(riga.data)),
-                               Parola(NomeDi(p.corpo).chiave),
-                               Numero(Ore(p.ascensioneRetta)),
-                               Numero(p.declinazione),
-                               Numero(Ore(p.ascensioneRettaJ2000)),
-                               Numero(p.declinazioneJ2000),
-                               Numero(p.longitudine),
-                               Numero(p.latitudine),
-                               Numero(p.distanza),
-                               Numero(p.elongazione),
-                               Numero(p.angoloDiFase),
-                               Numero(p.fase),
-                               Numero(p.diametro),
-                               Numero(p.angoloLembo),
-                               Numero(p.magnitudine),
-                               Parola(p.costellazione.nome)};
+    std::vector<Valore> valori{ValoreParola(IstanteIso(riga.data)),
+                               ValoreParola(NomeDi(p.corpo).chiave),
+                               ValoreNumero(Ore(p.ascensioneRetta)),
+                               ValoreNumero(p.declinazione),
+                               ValoreNumero(Ore(p.ascensioneRettaJ2000)),
+                               ValoreNumero(p.declinazioneJ2000),
+                               ValoreNumero(p.longitudine),
+                               ValoreNumero(p.latitudine),
+                               ValoreNumero(p.distanza),
+                               ValoreNumero(p.elongazione),
+                               ValoreNumero(p.angoloDiFase),
+                               ValoreNumero(p.fase),
+                               ValoreNumero(p.diametro),
+                               ValoreNumero(p.angoloLembo),
+                               ValoreNumero(p.magnitudine),
+                               ValoreParola(p.costellazione.nome)};
     if (const auto& t = riga.topocentrica) {
-        valori.insert(valori.end(), {Numero(Ore(t->ascensioneRetta)), Numero(t->declinazione),
-                                     Numero(t->altezza), Numero(t->altezzaApparente),
-                                     Numero(t->azimut), Parola(posizioni::Direzione(t->azimut))});
+        valori.insert(valori.end(), {ValoreNumero(Ore(t->ascensioneRetta)), ValoreNumero(t->declinazione),
+                                     ValoreNumero(t->altezza), ValoreNumero(t->altezzaApparente),
+                                     ValoreNumero(t->azimut), ValoreParola(posizioni::Direzione(t->azimut))});
     }
     return valori;
 }

@@ -6,18 +6,6 @@
 
 namespace cli {
 
-namespace {
-
-Valore Numero(const std::optional<double>& x) {
-    return x ? Valore{NumeroEsatto(*x), false} : Valore{std::nullopt, false};
-}
-
-Valore Parola(const std::optional<std::string>& parola) {
-    return {parola, true};
-}
-
-} // namespace
-
 std::vector<std::string> NomiGeocentrico() {
     std::vector<std::string> nomi(NOMI_CONTATTI.begin(), NOMI_CONTATTI.end());
     nomi.insert(nomi.end(), {"separazione_minima", "durata"});
@@ -27,10 +15,10 @@ std::vector<std::string> NomiGeocentrico() {
 std::vector<Valore> ValoriGeocentrico(const cielo::Transito& t) {
     std::vector<Valore> valori;
     for (const std::optional<double>& istante : t.geocentrico.istanti) {
-        valori.push_back(Parola(istante ? std::optional(IstanteUtc(*istante)) : std::nullopt));
+        valori.push_back(istante ? ValoreParola(IstanteUtc(*istante)) : Valore{std::nullopt, true});
     }
-    valori.push_back(Numero(t.geocentrico.separazioneMinima));
-    valori.push_back(Numero(Durata(t.geocentrico)));
+    valori.push_back(ValoreNumero(t.geocentrico.separazioneMinima));
+    valori.push_back(ValoreNumero(Durata(t.geocentrico)));
     return valori;
 }
 
@@ -44,17 +32,17 @@ std::vector<Valore> ValoriDalLuogo(const cielo::TransitoDalLuogo& locale,
                                    const luogo::Orologio& orologio) {
     std::vector<Valore> valori;
     for (const std::optional<double>& istante : locale.contatti.istanti) {
-        valori.push_back(
-            Parola(istante ? std::optional(MomentoIso(*istante, orologio)) : std::nullopt));
+        valori.push_back(istante ? ValoreParola(MomentoIso(*istante, orologio))
+                                 : Valore{std::nullopt, true});
     }
-    valori.push_back(Numero(locale.contatti.separazioneMinima));
+    valori.push_back(ValoreNumero(locale.contatti.separazioneMinima));
     return valori;
 }
 
 std::vector<Valore> ValoriSole(const std::array<std::optional<double>, cielo::CONTATTI>& valori) {
     std::vector<Valore> testi;
     for (const std::optional<double>& v : valori) {
-        testi.push_back(Numero(v));
+        testi.push_back(ValoreNumero(v));
     }
     return testi;
 }
@@ -77,13 +65,13 @@ std::vector<std::string> NomiTransito() {
 }
 
 std::vector<Valore> ValoriTransito(const TransitoCalcolato& t, const luogo::Orologio& orologio) {
-    std::vector<Valore> valori{Parola(std::string(NomeDi(t.transito.pianeta).chiave))};
+    std::vector<Valore> valori{ValoreParola(NomeDi(t.transito.pianeta).chiave)};
     for (const std::vector<Valore>& parte :
          {ValoriGeocentrico(t.transito), ValoriDalLuogo(t.locale, orologio),
           ValoriSole(t.locale.altezzaSole), ValoriSole(t.locale.azimutSole)}) {
         valori.insert(valori.end(), parte.begin(), parte.end());
     }
-    valori.push_back(Parola(std::string(ParolaVisibile(t.locale.visibile))));
+    valori.push_back(ValoreParola(ParolaVisibile(t.locale.visibile)));
     return valori;
 }
 

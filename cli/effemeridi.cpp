@@ -5,14 +5,21 @@
 #include "astro/pannello.h"
 #include "astro/procedura.h"
 #include "cli/aiuto.h"
+#include "cli/almanacco.h"
+#include "cli/calendario_almanacco.h"
 #include "cli/formato_csv.h"
 #include "cli/formato_json.h"
 #include "cli/formato_testo.h"
+#include "cli/occultazioni.h"
 #include "cli/opzioni.h"
 #include "cli/osserva.h"
 #include "cli/posizioni.h"
+#include "cli/transiti.h"
+#include "cli/transiti_ics.h"
+#include "luogo/luogo.h"
 #include "posizioni/intervallo.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace cli {
@@ -45,6 +52,8 @@ void Scrivi(Formato formato, const Scrittori<T>& scrittori, const T& elementi, s
         break;
     case Formato::Json:
         scrittori.json(out, elementi);
+        break;
+    case Formato::Ics: // a calendar only of events: the options refuse it elsewhere
         break;
     }
 }
@@ -91,16 +100,92 @@ void PosizioniPrecise(const Richiesta& r, const std::optional<QTimeZone>& fuso, 
                       separatore);
 }
 
+// The almanac's planets as the precise positions name them.
+std::vector<posizioni::Corpo> CorpiDi(const std::vector<Pianeta>& pianeti) {
+    std::vector<posizioni::Corpo> corpi;
+    for (const Pianeta& p : pianeti) {
+        corpi.push_back(p.celeste == cielo::Pianeta::Mercurio ? posizioni::Corpo::Mercurio
+                                                              : posizioni::Corpo::Venere);
+    }
+    return corpi;
+}
+
+void EventiAlmanacco(const Richiesta& r, const QTimeZone& fuso, std::ostream& out,
+                     std::string_view separatore) {
+    std::optional<std::string> luogo;
+    if (r.luogo) {
+        char testo[64];
+        std::snprintf(testo, sizeof testo, "%.4f, %.4f", r.luogo->latitudine,
+                      r.luogo->longitudine);
+        luogo = testo;
+    }
+    const Almanacco almanacco =
+        CalcolaAlmanacco(r.inizio, r.giorni, CorpiDi(r.pianeti), r.tipi, fuso, luogo);
+    if (r.formato == Formato::Ics) {
+        ScriviCalendario(out, VociAlmanacco(almanacco),
+                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()));
+        return;
+    }
+    Scrivi<Almanacco>(r.formato, {ScriviAlmanaccoTesto, ScriviAlmanaccoCsv, ScriviAlmanaccoJson},
+                      almanacco, out, separatore);
+}
+
+// The transits of the request from the place; with --grafico the first one's picture,
+// written before any table. Returns: an empty text, or why the picture was not written.
+std::string TransitiDelLuogo(const Richiesta& r, const Osservatorio& osservatorio,
+                             const ScriviTransito& transito, std::ostream& out,
+                             std::string_view separatore) {
+    const Transiti transiti = CalcolaTransiti(r.inizio, r.anni, r.pianeti, osservatorio);
+    if (r.grafico) {
+        if (transiti.transiti.empty()) {
+            return "nessun transito negli anni cercati: nessun grafico scritto";
+        }
+        if (std::string errore =
+                transito({transiti.transiti.front().transito, osservatorio, *r.grafico});
+            !errore.empty()) {
+            return errore;
+        }
+    }
+    if (r.formato == Formato::Ics) {
+        ScriviCalendario(out, VociTransiti(transiti),
+                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()));
+        return {};
+    }
+    Scrivi<Transiti>(r.formato, {ScriviTransitiTesto, ScriviTransitiCsv, ScriviTransitiJson},
+                     transiti, out, separatore);
+    return {};
+}
+
+// The occultations of the request seen from the place, as a table or a calendar.
+void OccultazioniDelLuogo(const Richiesta& r, const Osservatorio& osservatorio, std::ostream& out,
+                          std::string_view separatore) {
+    const Occultazioni occultazioni =
+        CalcolaOccultazioni(r.inizio, r.giorni, r.pianeti, osservatorio);
+    if (r.formato == Formato::Ics) {
+        ScriviCalendario(out, VociOccultazioni(occultazioni),
+                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()));
+        return;
+    }
+    Scrivi<Occultazioni>(r.formato,
+                         {ScriviOccultazioniTesto, ScriviOccultazioniCsv, ScriviOccultazioniJson},
+                         occultazioni, out, separatore);
+}
+
 // Esegui
 // Given and returns: as Effemeridi, without the final check of the results' stream.
 int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
-           std::string_view separatore, const ScriviFigure& figure, const ScriviGrafico& grafico) {
+           std::string_view separatore, const ScriviFigure& figure, const ScriviGrafico& grafico,
+           const ScriviTransito& transito, const ScriviDoveGuardare& doveGuardare) {
     auto esito = LeggiOpzioni(argomenti);
     if (esito.richiesta && esito.richiesta->png && !figure) {
         esito = {std::nullopt, "--png non è disponibile qui"};
     }
-    if (esito.richiesta && esito.richiesta->grafico && !grafico) {
+    if (esito.richiesta && esito.richiesta->grafico &&
+        (esito.richiesta->modo == Modo::Transiti ? !transito : !grafico)) {
         esito = {std::nullopt, "--grafico non è disponibile qui"};
+    }
+    if (esito.richiesta && esito.richiesta->doveGuardare && !doveGuardare) {
+        esito = {std::nullopt, "--dove-guardare non è disponibile qui"};
     }
     // The place and the zone: an unknown zone or no place at all is a usage error.
     EsitoOsservatorio luogo;
@@ -112,7 +197,8 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
     }
     // --posizioni: a zone only when one is named, for the local times of the text table.
     std::optional<QTimeZone> fuso;
-    if (esito.richiesta && esito.richiesta->modo == Modo::Posizioni && esito.richiesta->fuso) {
+    if (esito.richiesta && ((esito.richiesta->modo == Modo::Posizioni && esito.richiesta->fuso) ||
+                            esito.richiesta->modo == Modo::Eventi)) {
         const auto scelto = ScegliFuso(esito.richiesta->fuso);
         fuso = scelto.fuso;
         if (!fuso) {
@@ -130,7 +216,7 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
     // Everything is computed before anything is written: an error leaves no half output.
     try {
         // The charts first: a file that cannot be written leaves no table behind.
-        if (r.grafico) {
+        if (r.grafico && r.modo != Modo::Transiti) {
             const std::string errore =
                 grafico({*luogo.osservatorio, PrimaData(r.inizio, luogo.osservatorio->fuso),
                          r.giorni, r.altezzaMinima, *r.grafico});
@@ -172,6 +258,29 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
         case Modo::Posizioni:
             PosizioniPrecise(r, fuso, out, separatore);
             break;
+        case Modo::Eventi:
+            EventiAlmanacco(r, *fuso, out, separatore);
+            break;
+        case Modo::Transiti:
+            if (const std::string errore =
+                    TransitiDelLuogo(r, *luogo.osservatorio, transito, out, separatore);
+                !errore.empty()) {
+                err << "effemeridi: " << errore << '\n';
+                return ESITO_ERRORE_CALCOLO;
+            }
+            break;
+        case Modo::Occultazioni:
+            OccultazioniDelLuogo(r, *luogo.osservatorio, out, separatore);
+            break;
+        case Modo::DoveGuardare:
+            if (const std::string errore =
+                    doveGuardare({*luogo.osservatorio, PrimaData(r.inizio, luogo.osservatorio->fuso),
+                                  r.mattina, *r.doveGuardare});
+                !errore.empty()) {
+                err << "effemeridi: " << errore << '\n';
+                return ESITO_ERRORE_CALCOLO;
+            }
+            break;
         case Modo::Grafico:
             break;
         }
@@ -202,8 +311,10 @@ int Concludi(std::ostream& out, std::ostream& err, int esito) {
 
 int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std::ostream& err,
                std::string_view separatore, const ScriviFigure& figure,
-               const ScriviGrafico& grafico) {
-    return Concludi(out, err, Esegui(argomenti, out, err, separatore, figure, grafico));
+               const ScriviGrafico& grafico, const ScriviTransito& transito,
+               const ScriviDoveGuardare& doveGuardare) {
+    return Concludi(out, err,
+                    Esegui(argomenti, out, err, separatore, figure, grafico, transito, doveGuardare));
 }
 
 } // namespace cli

@@ -2,8 +2,11 @@
 
 #include "astro/pannello.h"
 #include "cli/campi.h"
+#include "cli/campi_almanacco.h"
 #include "cli/campi_cielo.h"
+#include "cli/campi_occultazioni.h"
 #include "cli/campi_posizioni.h"
+#include "cli/campi_transiti.h"
 
 #include <string>
 
@@ -138,6 +141,24 @@ void ScriviApparizioniCsv(std::ostream& out, const std::vector<cielo::Apparizion
 
 void ScriviPosizioniCsv(std::ostream& out, const Posizioni& posizioni) {
     Elementi(out, NomiPosizione(posizioni.dalLuogo), posizioni.righe, ValoriPosizione);
+}
+
+void ScriviAlmanaccoCsv(std::ostream& out, const Almanacco& almanacco) {
+    Elementi(out, NomiEventoAlmanacco(), almanacco.eventi, [&](const cielo::Evento& e) {
+        return ValoriEventoAlmanacco(e, almanacco.orologio);
+    });
+}
+
+void ScriviTransitiCsv(std::ostream& out, const Transiti& transiti) {
+    Elementi(out, NomiTransito(), transiti.transiti, [&](const TransitoCalcolato& t) {
+        return ValoriTransito(t, transiti.orologio);
+    });
+}
+
+void ScriviOccultazioniCsv(std::ostream& out, const Occultazioni& occultazioni) {
+    Elementi(out, NomiOccultazione(), occultazioni.occultazioni, [&](const cielo::Occultazione& o) {
+        return ValoriOccultazione(o, occultazioni.orologio);
+    });
 }
 
 } // namespace cli

@@ -2,10 +2,13 @@
 // separator, each unrounded value beside its panel text.
 #pragma once
 
+#include "cli/almanacco.h"
 #include "cli/eventi.h"
+#include "cli/occultazioni.h"
 #include "cli/osserva.h"
 #include "cli/posizioni.h"
 #include "cli/tabella.h"
+#include "cli/transiti.h"
 
 #include <ostream>
 #include <vector>
@@ -30,5 +33,16 @@ void ScriviApparizioniCsv(std::ostream& out, const std::vector<cielo::Apparizion
 // Columns: NomiPosizione (campi_posizioni.h), the place's only with a place; a quantity
 // that does not apply to the body is an empty field.
 void ScriviPosizioniCsv(std::ostream& out, const Posizioni& posizioni);
+
+// Columns: NomiEventoAlmanacco (campi_almanacco.h); a quantity that does not apply is an
+// empty field.
+void ScriviAlmanaccoCsv(std::ostream& out, const Almanacco& almanacco);
+
+// Columns: NomiTransito (campi_transiti.h); a contact that does not happen is an empty field.
+void ScriviTransitiCsv(std::ostream& out, const Transiti& transiti);
+
+// The occultations of --occultazioni: one row (CSV) or one object (JSON, {"occultazioni":
+// [...]}) each, the five moments on the zone's clock, the altitudes as five values each.
+void ScriviOccultazioniCsv(std::ostream& out, const Occultazioni& occultazioni);
 
 } // namespace cli

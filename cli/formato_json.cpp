@@ -2,8 +2,12 @@
 
 #include "astro/pannello.h"
 #include "cli/campi.h"
+#include "cli/campi_almanacco.h"
 #include "cli/campi_cielo.h"
+#include "cli/campi_occultazioni.h"
 #include "cli/campi_posizioni.h"
+#include "cli/campi_transiti.h"
+#include "cli/corpi.h"
 
 #include <cstdio>
 #include <string>
@@ -90,6 +94,17 @@ void Membri(Oggetto& o, const std::vector<std::string>& nomi, const std::vector<
     }
 }
 
+// A JSON array of values: null, a string or as it is.
+std::string Vettore(const std::vector<Valore>& valori) {
+    std::string json = "[";
+    for (std::size_t n = 0; n < valori.size(); ++n) {
+        const auto& v = valori[n];
+        json += (n == 0 ? "" : ", ") +
+                (!v.testo ? "null" : v.virgolette ? Stringa(*v.testo) : *v.testo);
+    }
+    return json + "]";
+}
+
 } // namespace
 
 void ScriviTabellaJson(std::ostream& out, const std::vector<RigaTabella>& righe) {
@@ -142,6 +157,42 @@ void ScriviPosizioniJson(std::ostream& out, const Posizioni& posizioni) {
     Elenco(out, "posizioni", posizioni.righe, [&](const RigaPosizione& riga) {
         Oggetto o(out);
         Membri(o, nomi, ValoriPosizione(riga));
+    });
+}
+
+void ScriviAlmanaccoJson(std::ostream& out, const Almanacco& almanacco) {
+    const auto nomi = NomiEventoAlmanacco();
+    Elenco(out, "eventi", almanacco.eventi, [&](const cielo::Evento& e) {
+        Oggetto o(out);
+        Membri(o, nomi, ValoriEventoAlmanacco(e, almanacco.orologio));
+    });
+}
+
+void ScriviTransitiJson(std::ostream& out, const Transiti& transiti) {
+    Elenco(out, "transiti", transiti.transiti, [&](const TransitoCalcolato& t) {
+        Oggetto o(out);
+        o.Membro("pianeta", Stringa(NomeDi(t.transito.pianeta).chiave));
+        {
+            o.Chiave("geocentrico");
+            Oggetto g(out);
+            Membri(g, NomiGeocentrico(), ValoriGeocentrico(t.transito));
+        }
+        o.Chiave("dal_luogo");
+        Oggetto l(out);
+        Membri(l, NomiDalLuogo(), ValoriDalLuogo(t.locale, transiti.orologio));
+        l.Membro("altezza_sole", Vettore(ValoriSole(t.locale.altezzaSole)));
+        l.Membro("azimut_sole", Vettore(ValoriSole(t.locale.azimutSole)));
+        l.Membro("visibile", Stringa(ParolaVisibile(t.locale.visibile)));
+    });
+}
+
+void ScriviOccultazioniJson(std::ostream& out, const Occultazioni& occultazioni) {
+    Elenco(out, "occultazioni", occultazioni.occultazioni, [&](const cielo::Occultazione& oc) {
+        Oggetto o(out);
+        Membri(o, NomiMomentiOccultazione(), ValoriMomentiOccultazione(oc, occultazioni.orologio));
+        o.Membro("altezza_luna", Vettore(ValoriSole(oc.altezzaLuna)));
+        o.Membro("altezza_sole", Vettore(ValoriSole(oc.altezzaSole)));
+        Membri(o, NomiCieloOccultazione(), ValoriCieloOccultazione(oc));
     });
 }
 

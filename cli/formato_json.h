@@ -2,10 +2,13 @@
 // panel text, one row or event per line.
 #pragma once
 
+#include "cli/almanacco.h"
 #include "cli/eventi.h"
+#include "cli/occultazioni.h"
 #include "cli/osserva.h"
 #include "cli/posizioni.h"
 #include "cli/tabella.h"
+#include "cli/transiti.h"
 
 #include <ostream>
 #include <vector>
@@ -33,5 +36,18 @@ void ScriviApparizioniJson(std::ostream& out, const std::vector<cielo::Apparizio
 // the moment, the body, the direction and the constellation as strings, numbers as
 // numbers, null for a quantity that does not apply to the body.
 void ScriviPosizioniJson(std::ostream& out, const Posizioni& posizioni);
+
+// {"eventi": [...]}: the members NomiEventoAlmanacco, null where a quantity does not apply.
+void ScriviAlmanaccoJson(std::ostream& out, const Almanacco& almanacco);
+
+// {"transiti": [...]}: each with pianeta, geocentrico {c1, c2, massimo, c3, c4 in UT,
+// separazione_minima, durata} and dal_luogo {the five moments on the zone's clock,
+// separazione_minima, altezza_sole and azimut_sole as arrays of five, visibile}; null for a
+// contact that does not happen.
+void ScriviTransitiJson(std::ostream& out, const Transiti& transiti);
+
+// The occultations of --occultazioni: one row (CSV) or one object (JSON, {"occultazioni":
+// [...]}) each, the five moments on the zone's clock, the altitudes as five values each.
+void ScriviOccultazioniJson(std::ostream& out, const Occultazioni& occultazioni);
 
 } // namespace cli

@@ -2,11 +2,13 @@
 
 #include "astro/pannello.h"
 #include "cli/campi_cielo.h"
+#include "cli/campi_transiti.h"
 #include "cli/colonne.h"
 #include "cli/corpi.h"
 #include "luogo/luogo.h"
 #include "posizioni/direzione.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -65,14 +67,16 @@ std::string DataLocale(const cielo::DataLocale& d) {
     return std::to_string(d.giorno) + "/" + std::to_string(d.mese) + "/" + std::to_string(d.anno);
 }
 
-// A moment on the zone's clock rounded to the minute, HH:MM; a dash when absent.
-std::string OraLocale(const std::optional<double>& giornoGiuliano,
-                      const luogo::Orologio& orologio) {
+// A moment on the zone's clock rounded to the nearest minute (luogo's one rounding), HH:MM,
+// marked " (+1)" or " (-1)" when it falls on another local date than the day's; a dash when
+// absent.
+std::string OraLocale(const std::optional<double>& giornoGiuliano, const luogo::Orologio& orologio,
+                      std::optional<QDate> giorno = std::nullopt) {
     if (!giornoGiuliano) {
         return ASSENTE;
     }
-    const auto ora = orologio.Locale(*giornoGiuliano + 30.0 / 86400);
-    return ora.ora.toString(QStringLiteral("HH:mm")).toStdString();
+    const luogo::OraLocale ora = orologio.AlMinuto(*giornoGiuliano);
+    return luogo::OraDelGiorno(ora, giorno.value_or(ora.data)).toStdString();
 }
 
 // Altitude or azimuth at twilight, a dash without that twilight.
@@ -166,13 +170,14 @@ void ScriviOsservaTesto(std::ostream& out, const Osservazioni& osservazioni,
     const auto& orologio = osservazioni.orologio;
     Righe celle;
     for (const auto& g : osservazioni.giorni) {
-        std::vector<std::string> riga{DataLocale(g.data), OraLocale(g.tramontoSole, orologio),
-                                      OraLocale(g.fineCrepuscolo, orologio),
-                                      OraLocale(g.inizioCrepuscolo, orologio),
-                                      OraLocale(g.albaSole, orologio)};
+        const QDate giorno = luogo::DataQt(g.data);
+        std::vector<std::string> riga{DataLocale(g.data), OraLocale(g.tramontoSole, orologio, giorno),
+                                      OraLocale(g.fineCrepuscolo, orologio, giorno),
+                                      OraLocale(g.inizioCrepuscolo, orologio, giorno),
+                                      OraLocale(g.albaSole, orologio, giorno)};
         for (const auto& pianeta : PIANETI) {
             const auto& p = g.Di(pianeta.celeste);
-            Accoda(riga, {OraLocale(p.tramonto, orologio), OraLocale(p.sorgere, orologio),
+            Accoda(riga, {OraLocale(p.tramonto, orologio, giorno), OraLocale(p.sorgere, orologio, giorno),
                           Gradi(p.sera, &cielo::Orizzontali::altezza, 1, separatore),
                           Gradi(p.sera, &cielo::Orizzontali::azimut, 0, separatore),
                           Gradi(p.mattina, &cielo::Orizzontali::altezza, 1, separatore),
@@ -238,7 +243,7 @@ void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
         const auto& p = r.posizione;
         std::vector<std::string> riga{Data(r.data), Ora(r.data)};
         if (orologio) {
-            const auto locale = orologio->Locale(r.giornoGiuliano + 30.0 / 86400);
+            const auto locale = orologio->AlMinuto(r.giornoGiuliano);
             Accoda(riga, {DataLocale(luogo::DataLocale(locale.data)),
                           OraLocale(r.giornoGiuliano, *orologio)});
         }
@@ -264,6 +269,28 @@ void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
     ScriviColonne(out, {gruppi, nomi}, celle, allinea);
 }
 
+void ScriviAlmanaccoTesto(std::ostream& out, const Almanacco& almanacco,
+                          std::string_view separatore) {
+    const std::vector<std::string> nomi{"Data locale",  "Ora",      "Pianeta", "Evento",
+                                        "Elong. (°)",   "Magn.",    "Fase",    "Diam. (\")",
+                                        "Separaz. (°)", "Long. (°)"};
+    std::vector<Al> allinea(nomi.size(), Al::Destra);
+    allinea[0] = allinea[2] = allinea[3] = Al::Sinistra;
+    Righe celle;
+    for (const auto& e : almanacco.eventi) {
+        std::string evento(cielo::NomeEvento(e.tipo));
+        std::replace(evento.begin(), evento.end(), '-', ' ');
+        const auto locale = almanacco.orologio.AlMinuto(e.istante);
+        celle.push_back(
+            {DataLocale(luogo::DataLocale(locale.data)), OraLocale(e.istante, almanacco.orologio),
+             std::string(NomeDi(e.pianeta).nome), evento, Cifre(e.elongazione, 2, separatore, true),
+             Cifre(e.magnitudine, 2, separatore, true), Cifre(e.fase, 3, separatore),
+             Cifre(e.diametro, 2, separatore), Cifre(e.separazione, 2, separatore),
+             Cifre(e.longitudine, 2, separatore)});
+    }
+    ScriviColonne(out, {nomi}, celle, allinea);
+}
+
 void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,
                     const astro::TestiPannello& venere) {
     for (const auto* t : {&mercurio, &venere}) {
@@ -272,6 +299,85 @@ void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,
             << t->elongazione << '\n'
             << t->visibilita << '\n';
     }
+}
+
+void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::string_view separatore) {
+    static const std::array<const char*, cielo::CONTATTI> MOMENTI{
+        "Primo contatto", "Secondo contatto", "Massimo", "Terzo contatto", "Quarto contatto"};
+    const cielo::Luogo& luogo = transiti.osservatorio.luogo;
+    const std::string fuso = transiti.osservatorio.fuso.id().toStdString();
+    // A moment to the second on a clock, with its date: 13/11/2032 07:41:41.
+    const auto momento = [](const std::optional<double>& t, const luogo::Orologio& orologio) {
+        if (!t) {
+            return ASSENTE;
+        }
+        const auto ora = orologio.Locale(*t);
+        return DataLocale(luogo::DataLocale(ora.data)) + " " +
+               ora.ora.toString(QStringLiteral("HH:mm:ss")).toStdString();
+    };
+    const auto minuti = [&](const std::optional<double>& durata) {
+        return durata ? Cifre(*durata, 1, separatore) + " min" : ASSENTE;
+    };
+    for (std::size_t n = 0; n < transiti.transiti.size(); ++n) {
+        const TransitoCalcolato& t = transiti.transiti[n];
+        const auto& geo = t.transito.geocentrico;
+        const auto& locale = t.locale;
+        const double massimo = *geo.istanti[cielo::MASSIMO];
+        const luogo::Orologio ut(QTimeZone::utc(), luogo::Momento(massimo - 1).date(),
+                                 luogo::Momento(massimo + 1).date());
+        out << (n == 0 ? "" : "\n") << "Transito di " << NomeDi(t.transito.pianeta).nome
+            << ", visto da " << Cifre(luogo.latitudine, 4, separatore) << ", "
+            << Cifre(luogo.longitudine, 4, separatore) << " (" << fuso
+            << "): " << ParolaVisibile(locale.visibile) << "\n";
+        Righe celle;
+        for (int k = 0; k < cielo::CONTATTI; ++k) {
+            celle.push_back({MOMENTI[k], momento(geo.istanti[k], ut),
+                             momento(locale.contatti.istanti[k], transiti.orologio),
+                             Cifre(locale.altezzaSole[k], 1, separatore),
+                             Cifre(locale.azimutSole[k], 1, separatore)});
+        }
+        celle.push_back({"Separazione minima (\")", Cifre(geo.separazioneMinima, 1, separatore),
+                         Cifre(locale.contatti.separazioneMinima, 1, separatore), "", ""});
+        celle.push_back({"Durata", minuti(Durata(geo)), minuti(Durata(locale.contatti)), "", ""});
+        ScriviColonne(
+            out,
+            {{"", "Geocentrico (UT)", "Dal luogo (ora locale)", "Alt. Sole (°)", "Az. Sole (°)"}},
+            celle, {Al::Sinistra, Al::Sinistra, Al::Sinistra, Al::Destra, Al::Destra});
+    }
+}
+
+void ScriviOccultazioniTesto(std::ostream& out, const Occultazioni& occultazioni,
+                             std::string_view separatore) {
+    const cielo::Luogo& luogo = occultazioni.osservatorio.luogo;
+    out << "Occultazioni lunari viste da " << Cifre(luogo.latitudine, 4, separatore) << ", "
+        << Cifre(luogo.longitudine, 4, separatore) << " ("
+        << occultazioni.osservatorio.fuso.id().toStdString() << ")\n";
+    if (occultazioni.occultazioni.empty()) {
+        out << "Nessuna occultazione di Mercurio o di Venere vista dal luogo.\n";
+        return;
+    }
+    const auto ora = [&](const std::optional<double>& t) {
+        return t ? occultazioni.orologio.Locale(*t).ora.toString(QStringLiteral("HH:mm:ss"))
+                       .toStdString()
+                 : ASSENTE;
+    };
+    Righe celle;
+    for (const cielo::Occultazione& o : occultazioni.occultazioni) {
+        const auto massimo = occultazioni.orologio.Locale(*o.istanti[cielo::MASSIMO]);
+        celle.push_back({DataLocale(luogo::DataLocale(massimo.data)),
+                         std::string(NomeDi(o.pianeta).nome), ora(o.istanti[cielo::PRIMO]),
+                         ora(o.istanti[cielo::SECONDO]), ora(o.istanti[cielo::MASSIMO]),
+                         ora(o.istanti[cielo::TERZO]), ora(o.istanti[cielo::QUARTO]),
+                         Cifre(o.altezzaLuna[cielo::MASSIMO], 1, separatore),
+                         Cifre(o.altezzaSole[cielo::MASSIMO], 1, separatore),
+                         cielo::NomeLuce(o.luce)});
+    }
+    ScriviColonne(out,
+                  {{"Data locale", "Pianeta", "I", "II", "Massimo", "III", "IV", "Alt. Luna (°)",
+                    "Alt. Sole (°)", "Cielo"}},
+                  celle,
+                  {Al::Sinistra, Al::Sinistra, Al::Sinistra, Al::Sinistra, Al::Sinistra,
+                   Al::Sinistra, Al::Sinistra, Al::Destra, Al::Destra, Al::Sinistra});
 }
 
 } // namespace cli

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "astro/pannello.h"
+#include "cli/almanacco.h"
 #include "cli/eventi.h"
+#include "cli/occultazioni.h"
 #include "cli/osserva.h"
 #include "cli/posizioni.h"
 #include "cli/tabella.h"
+#include "cli/transiti.h"
 
 #include <ostream>
 #include <string_view>
@@ -48,5 +51,23 @@ void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
 // The eight panel texts, one a line: Mercury's, then Venus's.
 void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,
                     const astro::TestiPannello& venere);
+
+// The almanac: one row per event, its local date and time (to the nearest minute), the
+// planet, the event, and the planet's figures then.
+void ScriviAlmanaccoTesto(std::ostream& out, const Almanacco& almanacco,
+                          std::string_view separatore);
+
+// The transits: one block each, headed by the planet, the place and how much of it is seen
+// from there; a row for each contact and the greatest transit with its UT date and time and
+// the place's (both to the second) and the Sun's altitude and azimuth then; the least
+// separations (") and the durations from I to IV (minutes). A contact that does not happen
+// is a dash.
+void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::string_view separatore);
+
+// The occultations of --occultazioni: the place, then one row each with the local date of
+// the deepest moment, the five moments to the second on the zone's clock, the Moon's and
+// the Sun's altitude at the deepest moment and the sky.
+void ScriviOccultazioniTesto(std::ostream& out, const Occultazioni& occultazioni,
+                             std::string_view separatore);
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "cli/opzioni.h"
 
 #include "astro/conversioni.h"
+#include "cli/almanacco.h"
 #include "cli/corpi.h"
 #include "luogo/luogo.h"
 
@@ -33,8 +34,11 @@ constexpr std::array<Voce<posizioni::Corpo>, 4> CORPI{
      {NOMI_CORPI[1].chiave, NOMI_CORPI[1].corpo},
      {NOMI_CORPI[2].chiave, NOMI_CORPI[2].corpo},
      {NOMI_CORPI[3].chiave, NOMI_CORPI[3].corpo}}};
-constexpr std::array<Voce<Formato>, 3> FORMATI{
-    {{"testo", Formato::Testo}, {"csv", Formato::Csv}, {"json", Formato::Json}}};
+constexpr std::array<Voce<Formato>, 4> FORMATI{
+    {{"testo", Formato::Testo},
+     {"csv", Formato::Csv},
+     {"json", Formato::Json},
+     {"ics", Formato::Ics}}};
 
 constexpr std::array<const char*, 5> NOMI_TESTI{"GIORNO", "MESE", "ANNO", "ORE", "MINUTI"};
 
@@ -178,6 +182,29 @@ bool ENumero(const std::string& t) {
     return astro::LetturaStretta(t, ".").has_value() || !std::isfinite(astro::LetturaTollerante(t));
 }
 
+// --tipo: event names separated by commas, each once at least.
+std::vector<cielo::TipoEvento> Tipi(const std::string& valore) {
+    std::vector<cielo::TipoEvento> tipi;
+    std::size_t inizio = 0;
+    while (inizio <= valore.size()) {
+        const std::size_t virgola = std::min(valore.find(',', inizio), valore.size());
+        const std::string nome = valore.substr(inizio, virgola - inizio);
+        const auto tipo = cielo::TipoDaNome(nome);
+        if (!tipo) {
+            std::string noti;
+            for (const auto t : cielo::TIPI_EVENTO) {
+                noti += (noti.empty() ? "" : ", ") + std::string(cielo::NomeEvento(t));
+            }
+            throw ErroreUso{"--tipo: evento sconosciuto '" + nome + "' (sono: " + noti + ")"};
+        }
+        if (std::find(tipi.begin(), tipi.end(), *tipo) == tipi.end()) {
+            tipi.push_back(*tipo);
+        }
+        inizio = virgola + 1;
+    }
+    return tipi;
+}
+
 // What the options said, before the mode is settled.
 struct Opzioni {
     bool aiuto = false;
@@ -194,7 +221,15 @@ struct Opzioni {
     bool osserva = false;
     bool apparizioni = false;
     bool posizioni = false;
+    bool eventi = false;
+    bool transiti = false;
+    bool occultazioni = false;
+    std::optional<int> anni;
+    std::string anniTesto; // as typed, for the message when there are too many
+    std::optional<std::vector<cielo::TipoEvento>> tipi;
     std::optional<std::string> grafico;
+    std::optional<std::string> doveGuardare;
+    bool mattina = false;
     std::optional<cielo::Luogo> luogo;
     std::optional<std::string> fuso;
     std::optional<int> giorni;
@@ -203,10 +238,27 @@ struct Opzioni {
     std::vector<std::string> testi;
 };
 
+// The file of a picture option: a name ending in .png or .svg, either case.
+std::string FileDisegno(const std::string& nome, const std::string& valore) {
+    const auto finisce = [&valore](std::string_view coda) {
+        return valore.size() > coda.size() &&
+               std::equal(coda.rbegin(), coda.rend(), valore.rbegin(), [](char c, char v) {
+                   return c == std::tolower(static_cast<unsigned char>(v));
+               });
+    };
+    if (!finisce(".png") && !finisce(".svg")) {
+        throw ErroreUso{nome + " vuole il nome di un file .png o .svg: '" + valore + "'"};
+    }
+    return valore;
+}
+
 void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
     if (nome == "--righe") {
         o.righe = Quanti(valore, "righe");
         o.righeTesto = valore;
+    } else if (nome == "--anni") {
+        o.anni = Quanti(valore, "anni");
+        o.anniTesto = valore;
     } else if (nome == "--giorni") {
         o.giorni = Quanti(valore, "giorni");
         o.giorniTesto = valore;
@@ -225,6 +277,8 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
         o.evento = Scegli(EVENTI, nome, valore);
     } else if (nome == "--pianeta") {
         o.pianeta = Scegli(NOMI_PIANETI, nome, valore);
+    } else if (nome == "--tipo") {
+        o.tipi = Tipi(valore);
     } else if (nome == "--corpo") {
         o.corpo = Scegli(CORPI, nome, valore);
     } else if (nome == "--formato") {
@@ -232,16 +286,9 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
     } else if (nome == "--scala") {
         o.scala = Scala(valore);
     } else if (nome == "--grafico") {
-        const auto finisce = [&valore](std::string_view coda) {
-            return valore.size() > coda.size() &&
-                   std::equal(coda.rbegin(), coda.rend(), valore.rbegin(), [](char c, char v) {
-                       return c == std::tolower(static_cast<unsigned char>(v));
-                   });
-        };
-        if (!finisce(".png") && !finisce(".svg")) {
-            throw ErroreUso{"--grafico vuole il nome di un file .png o .svg: '" + valore + "'"};
-        }
-        o.grafico = valore;
+        o.grafico = FileDisegno(nome, valore);
+    } else if (nome == "--dove-guardare") {
+        o.doveGuardare = FileDisegno(nome, valore);
     } else {
         if (valore.empty()) {
             throw ErroreUso{"--png vuole il nome di un file"};
@@ -251,9 +298,9 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
 }
 
 Opzioni Leggi(const std::vector<std::string>& argomenti) {
-    static const std::array<std::string, 13> CON_VALORE{
+    static const std::array<std::string, 16> CON_VALORE{"--dove-guardare", "--anni",
         "--righe", "--passo", "--cerca",          "--pianeta", "--formato", "--png",  "--scala",
-        "--luogo", "--fuso",  "--altezza-minima", "--giorni",  "--grafico", "--corpo"};
+        "--luogo", "--fuso",  "--altezza-minima", "--giorni",  "--grafico", "--corpo", "--tipo"};
     Opzioni o;
     bool soloTesti = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -272,10 +319,20 @@ Opzioni Leggi(const std::vector<std::string>& argomenti) {
             o.apparizioni = true;
         } else if (a == "--posizioni") {
             o.posizioni = true;
+        } else if (a == "--eventi") {
+            o.eventi = true;
+        } else if (a == "--transiti") {
+            o.transiti = true;
+        } else if (a == "--occultazioni") {
+            o.occultazioni = true;
+        } else if (a == "--mattina") {
+            o.mattina = true;
         } else {
             const auto uguale = a.find('=');
             const std::string nome = a.substr(0, uguale);
-            if (nome == "--osserva" || nome == "--apparizioni" || nome == "--posizioni") {
+            if (nome == "--osserva" || nome == "--apparizioni" || nome == "--posizioni" ||
+                nome == "--eventi" || nome == "--transiti" || nome == "--occultazioni" ||
+                nome == "--mattina") {
                 throw ErroreUso{"l'opzione " + nome + " non vuole un valore"};
             }
             if (std::find(CON_VALORE.begin(), CON_VALORE.end(), nome) == CON_VALORE.end()) {
@@ -357,6 +414,135 @@ void Posizioni(const Opzioni& o, Richiesta& r) {
     }
 }
 
+// --eventi: the almanac of a span of days; the options of the other forms are refused by
+// name.
+void Eventi(const Opzioni& o, Richiesta& r) {
+    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
+                                     {o.apparizioni, "--apparizioni"},
+                                     {o.posizioni, "--posizioni"},
+                                     {o.occultazioni, "--occultazioni"},
+                                     {o.grafico.has_value(), "--grafico"},
+                                     {o.evento.has_value(), "--cerca"},
+                                     {o.righe.has_value(), "--righe"},
+                                     {o.passo.has_value(), "--passo"},
+                                     {o.corpo.has_value(), "--corpo"},
+                                     {o.altezzaMinima.has_value(), "--altezza-minima"},
+                                     {o.png.has_value(), "--png"}}) {
+        if (data) {
+            throw ErroreUso{std::string(nome) + " non vale con --eventi"};
+        }
+    }
+    if (o.giorni.value_or(1) > MASSIMO_GIORNI_EVENTI) {
+        throw ErroreUso{"troppi giorni: " + o.giorniTesto + " (al massimo " +
+                        std::to_string(MASSIMO_GIORNI_EVENTI) + " con --eventi)"};
+    }
+    r.modo = Modo::Eventi;
+    r.giorni = o.giorni.value_or(GIORNI_APPARIZIONI);
+    r.luogo = o.luogo;
+    r.fuso = o.fuso;
+    if (o.pianeta) {
+        r.pianeti = {*o.pianeta};
+    }
+    if (o.tipi) {
+        r.tipi = *o.tipi;
+    }
+}
+
+// --transiti: the transits of a span of years from a place, optionally the first one's
+// picture; the options of the other forms are refused by name.
+void Transiti(const Opzioni& o, Richiesta& r) {
+    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
+                                     {o.apparizioni, "--apparizioni"},
+                                     {o.posizioni, "--posizioni"},
+                                     {o.eventi, "--eventi"},
+                                     {o.occultazioni, "--occultazioni"},
+                                     {o.evento.has_value(), "--cerca"},
+                                     {o.righe.has_value(), "--righe"},
+                                     {o.passo.has_value(), "--passo"},
+                                     {o.corpo.has_value(), "--corpo"},
+                                     {o.giorni.has_value(), "--giorni"},
+                                     {o.altezzaMinima.has_value(), "--altezza-minima"},
+                                     {o.png.has_value(), "--png"}}) {
+        if (data) {
+            throw ErroreUso{std::string(nome) + " non vale con --transiti"};
+        }
+    }
+    if (o.anni.value_or(1) > MASSIMO_ANNI_TRANSITI) {
+        throw ErroreUso{"troppi anni: " + o.anniTesto + " (al massimo " +
+                        std::to_string(MASSIMO_ANNI_TRANSITI) + " con --transiti)"};
+    }
+    r.modo = Modo::Transiti;
+    r.anni = o.anni.value_or(ANNI_TRANSITI);
+    r.grafico = o.grafico;
+    r.luogo = o.luogo;
+    r.fuso = o.fuso;
+    if (o.pianeta) {
+        r.pianeti = {*o.pianeta};
+    }
+}
+
+// --occultazioni: the Moon's occultations of the planets seen from a place over a span of
+// days; the options of the other forms are refused by name.
+void Occultazioni(const Opzioni& o, Richiesta& r) {
+    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
+                                     {o.apparizioni, "--apparizioni"},
+                                     {o.posizioni, "--posizioni"},
+                                     {o.eventi, "--eventi"},
+                                     {o.grafico.has_value(), "--grafico"},
+                                     {o.evento.has_value(), "--cerca"},
+                                     {o.righe.has_value(), "--righe"},
+                                     {o.passo.has_value(), "--passo"},
+                                     {o.corpo.has_value(), "--corpo"},
+                                     {o.altezzaMinima.has_value(), "--altezza-minima"},
+                                     {o.png.has_value(), "--png"}}) {
+        if (data) {
+            throw ErroreUso{std::string(nome) + " non vale con --occultazioni"};
+        }
+    }
+    if (o.giorni.value_or(1) > MASSIMO_GIORNI_EVENTI) {
+        throw ErroreUso{"troppi giorni: " + o.giorniTesto + " (al massimo " +
+                        std::to_string(MASSIMO_GIORNI_EVENTI) + " con --occultazioni)"};
+    }
+    r.modo = Modo::Occultazioni;
+    r.giorni = o.giorni.value_or(GIORNI_APPARIZIONI);
+    r.luogo = o.luogo;
+    r.fuso = o.fuso;
+    if (o.pianeta) {
+        r.pianeti = {*o.pianeta};
+    }
+}
+
+// --dove-guardare: the horizon at the evening's (or with --mattina the morning's) civil
+// twilight of the local date of the five texts, from the place; the options of the other
+// forms are refused by name.
+void DoveGuardare(const Opzioni& o, Richiesta& r) {
+    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
+                                     {o.apparizioni, "--apparizioni"},
+                                     {o.posizioni, "--posizioni"},
+                                     {o.eventi, "--eventi"},
+                                     {o.transiti, "--transiti"},
+                                     {o.occultazioni, "--occultazioni"},
+                                     {o.grafico.has_value(), "--grafico"},
+                                     {o.evento.has_value(), "--cerca"},
+                                     {o.righe.has_value(), "--righe"},
+                                     {o.passo.has_value(), "--passo"},
+                                     {o.pianeta.has_value(), "--pianeta"},
+                                     {o.corpo.has_value(), "--corpo"},
+                                     {o.formato.has_value(), "--formato"},
+                                     {o.giorni.has_value(), "--giorni"},
+                                     {o.altezzaMinima.has_value(), "--altezza-minima"},
+                                     {o.png.has_value(), "--png"}}) {
+        if (data) {
+            throw ErroreUso{std::string(nome) + " non vale con --dove-guardare"};
+        }
+    }
+    r.modo = Modo::DoveGuardare;
+    r.doveGuardare = o.doveGuardare;
+    r.mattina = o.mattina;
+    r.luogo = o.luogo;
+    r.fuso = o.fuso;
+}
+
 Richiesta Componi(const Opzioni& o) {
     Richiesta r;
     if (o.aiuto || o.versione) {
@@ -371,14 +557,17 @@ Richiesta Componi(const Opzioni& o) {
     const bool dalLuogo = o.osserva || o.apparizioni || o.grafico.has_value();
     for (const auto& [data, nome] :
          {std::pair{o.luogo.has_value(), "--luogo"}, {o.fuso.has_value(), "--fuso"}}) {
-        if (data && !dalLuogo && !o.posizioni) {
+        if (data && !dalLuogo && !o.posizioni && !o.eventi && !o.transiti && !o.occultazioni &&
+            !o.doveGuardare) {
             throw ErroreUso{std::string(nome) +
-                            " vale solo con --osserva, --apparizioni, --grafico o --posizioni"};
+                            " vale solo con --osserva, --apparizioni, --grafico, --posizioni, --eventi, --transiti, "
+                            "--occultazioni o --dove-guardare"};
         }
     }
     for (const auto& [data, nome] : {std::pair{o.giorni.has_value(), "--giorni"},
                                      {o.altezzaMinima.has_value(), "--altezza-minima"}}) {
-        if (data && !dalLuogo) {
+        if (data && !dalLuogo &&
+            !((o.eventi || o.occultazioni) && std::string_view(nome) == "--giorni")) {
             throw ErroreUso{std::string(nome) +
                             " vale solo con --osserva, --apparizioni o --grafico"};
         }
@@ -395,7 +584,24 @@ Richiesta Componi(const Opzioni& o) {
     }
     r.png = o.png;
     r.scala = o.scala.value_or(1);
-    if (o.posizioni) {
+    if (o.anni && !o.transiti) {
+        throw ErroreUso{"--anni vale solo con --transiti"};
+    }
+    if (o.tipi && !o.eventi) {
+        throw ErroreUso{"--tipo vale solo con --eventi"};
+    }
+    if (o.mattina && !o.doveGuardare) {
+        throw ErroreUso{"--mattina vale solo con --dove-guardare"};
+    }
+    if (o.doveGuardare) {
+        DoveGuardare(o, r);
+    } else if (o.transiti) {
+        Transiti(o, r);
+    } else if (o.occultazioni) {
+        Occultazioni(o, r);
+    } else if (o.eventi) {
+        Eventi(o, r);
+    } else if (o.posizioni) {
         Posizioni(o, r);
     } else if (dalLuogo) {
         DalLuogo(o, r);
@@ -426,6 +632,10 @@ Richiesta Componi(const Opzioni& o) {
     }
     r.righe = o.righe.value_or(1);
     r.formato = o.formato.value_or(Formato::Testo);
+    if (r.formato == Formato::Ics && r.modo != Modo::Eventi && r.modo != Modo::Transiti &&
+        r.modo != Modo::Occultazioni) {
+        throw ErroreUso{"--formato ics vale solo con --eventi, --transiti o --occultazioni"};
+    }
     for (std::size_t n = 0; n < o.testi.size(); ++n) {
         if (!ENumero(o.testi[n])) {
             throw ErroreUso{std::string(NOMI_TESTI[n]) + " non è un numero: '" + o.testi[n] + "'"};

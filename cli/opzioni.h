@@ -3,6 +3,7 @@
 #pragma once
 
 #include "astro/calendario.h"
+#include "cielo/almanacco.h"
 #include "cielo/apparizioni.h"
 #include "cielo/coordinate.h"
 #include "cli/pianeti.h"
@@ -17,6 +18,7 @@
 namespace cli {
 
 enum class Modo {
+    Eventi,      // --eventi: the almanac of Mercury and Venus over a span of days
     Pannelli,    // the eight panel texts, one a line (no options)
     Tabella,     // rows a step apart
     Ricerca,     // the next events of one or both planets
@@ -24,11 +26,14 @@ enum class Modo {
     Apparizioni, // --apparizioni: the evening and morning apparitions from a place
     Grafico,     // --grafico alone: the apparitions charts from a place, into a file
     Posizioni,   // --posizioni: the precise places of the Sun, the Moon and the planets
+    Transiti,    // --transiti: the transits of Mercury and Venus over a span of years
+    Occultazioni, // --occultazioni: the Moon's occultations of the planets from a place
+    DoveGuardare, // --dove-guardare: the horizon at a local date's twilight, into a file
     Aiuto,       // --help
     Versione,    // --version
 };
 
-enum class Formato { Testo, Csv, Json };
+enum class Formato { Testo, Csv, Json, Ics };
 
 // Most rows of a table, and most events of a search chain (each may cost 600 days).
 inline constexpr int MASSIMO_RIGHE = 100000;
@@ -37,6 +42,9 @@ inline constexpr int MASSIMO_EVENTI = 10000;
 // --giorni (a year).
 inline constexpr int MASSIMO_GIORNI = 36500;
 inline constexpr int GIORNI_APPARIZIONI = 365;
+// Default and most years of --transiti.
+inline constexpr int ANNI_TRANSITI = 100;
+inline constexpr int MASSIMO_ANNI_TRANSITI = 2000;
 // Largest --scala of the --png picture.
 inline constexpr int MASSIMA_SCALA = 4;
 // Bounds of the height in --luogo LAT,LON,QUOTA, metres above the WGS84 ellipsoid: from
@@ -53,6 +61,8 @@ struct Richiesta {
     std::vector<Pianeta> pianeti{PIANETI.begin(), PIANETI.end()}; // searched, in order;
                                                                   // or their apparitions
     Formato formato = Formato::Testo;
+    std::vector<cielo::TipoEvento> tipi{std::begin(cielo::TIPI_EVENTO),
+                                        std::end(cielo::TIPI_EVENTO)}; // --tipo, for --eventi
     std::optional<std::string> png; // with the panel texts: the picture boxes into this file
     int scala = 1;                  // --scala: the picture's pixels a pixel of the window, 1 to 4
     std::optional<cielo::Luogo> luogo; // --luogo, degrees, north and east positive, and
@@ -61,13 +71,18 @@ struct Richiesta {
     int giorni = GIORNI_APPARIZIONI;   // --giorni: local dates searched for apparitions
     double altezzaMinima = cielo::ALTEZZA_MINIMA; // --altezza-minima, degrees
     std::optional<std::string> grafico; // --grafico: the charts into this .png or .svg file
+    std::optional<std::string> doveGuardare; // --dove-guardare: the horizon into this file
+    bool mattina = false; // --mattina: the morning's twilight for --dove-guardare
+                                        // (with --transiti: the first transit's picture)
+    int anni = ANNI_TRANSITI;           // --transiti: the years searched
     // --posizioni: the bodies of each moment, in order (--corpo, or all four).
     std::vector<posizioni::Corpo> corpi{posizioni::CORPI.begin(), posizioni::CORPI.end()};
 };
 
 // The modes that observe from a place, in a time zone (--luogo and --fuso).
 constexpr bool DalLuogo(Modo modo) {
-    return modo == Modo::Osserva || modo == Modo::Apparizioni || modo == Modo::Grafico;
+    return modo == Modo::Osserva || modo == Modo::Apparizioni || modo == Modo::Grafico ||
+           modo == Modo::Transiti || modo == Modo::Occultazioni || modo == Modo::DoveGuardare;
 }
 
 // Either a request or the reason, in Italian, why the arguments make none.

@@ -1,7 +1,7 @@
 #include "cli/osserva.h"
 
-#include "astro/errore.h"
 #include "luogo/luogo.h"
+#include "posizioni/intervallo.h"
 
 #include <cstdio>
 
@@ -9,12 +9,13 @@ namespace cli {
 
 namespace {
 
-// The place of a note: "Rome (41.9000, 12.4833)".
+// The place of a note: "Rome (41.9000, 12.4833)", or the coordinates alone.
 std::string LuogoScritto(const luogo::LuogoNominato& citta) {
     char coordinate[64];
-    std::snprintf(coordinate, sizeof coordinate, " (%.4f, %.4f)", citta.luogo.latitudine,
+    std::snprintf(coordinate, sizeof coordinate, "%.4f, %.4f", citta.luogo.latitudine,
                   citta.luogo.longitudine);
-    return citta.nome.toStdString() + coordinate;
+    return citta.nome.isEmpty() ? std::string(coordinate)
+                                : citta.nome.toStdString() + " (" + coordinate + ")";
 }
 
 std::vector<cielo::GiornoCielo> Giorni(QDate primo, int quanti, const Osservatorio& osservatorio) {
@@ -26,7 +27,7 @@ std::vector<cielo::GiornoCielo> Giorni(QDate primo, int quanti, const Osservator
 QDate PrimaData(const astro::DataOra& inizio, const QTimeZone& fuso) {
     const QDateTime momento = luogo::Momento(astro::IstanteImmesso(inizio));
     if (!momento.isValid()) {
-        throw astro::ErroreCalcolo();
+        throw posizioni::FuoriIntervallo();
     }
     return momento.toTimeZone(fuso).date();
 }
@@ -47,28 +48,48 @@ EsitoFuso ScegliFuso(const std::optional<std::string>& fuso) {
 
 EsitoOsservatorio ScegliOsservatorio(const std::optional<cielo::Luogo>& luogo,
                                      const std::optional<std::string>& fuso) {
-    const QTimeZone sistema = QTimeZone::systemTimeZone();
-    const auto esitoFuso = ScegliFuso(fuso);
-    if (!esitoFuso.fuso) {
-        return {std::nullopt, esitoFuso.errore, {}};
-    }
-    const QTimeZone scelto = *esitoFuso.fuso;
+    // The place: the one given, else the remembered one with its remembered zone.
+    std::optional<luogo::LuogoNominato> scelto;
+    std::string daDove;
     if (luogo) {
-        return {Osservatorio{*luogo, scelto}, {}, {}};
+        scelto = luogo::LuogoNominato{{}, *luogo, {}};
+    } else if (auto ricordato = luogo::LuogoRicordato()) {
+        scelto = std::move(ricordato);
+        daDove = "ricordato dalla finestra delle apparizioni";
     }
-    if (const auto ricordato = luogo::LuogoRicordato()) {
-        return {Osservatorio{ricordato->luogo, scelto}, {}, {}};
+    // The zone: the one given, else the remembered place's, else the system's.
+    std::optional<QTimeZone> zona;
+    std::string daQuando = "del sistema";
+    if (!fuso && !luogo && scelto && QTimeZone::isTimeZoneIdAvailable(scelto->fuso)) {
+        zona = QTimeZone(scelto->fuso);
+        daQuando = "ricordato con il luogo";
+    } else {
+        const auto esitoFuso = ScegliFuso(fuso);
+        if (!esitoFuso.fuso) {
+            return {std::nullopt, esitoFuso.errore, {}};
+        }
+        zona = esitoFuso.fuso;
     }
-    if (const auto citta = luogo::CittaDelFuso(sistema.id())) {
-        return {Osservatorio{citta->luogo, scelto},
-                {},
-                "luogo non indicato: " + LuogoScritto(*citta) + ", città principale del fuso " +
-                    sistema.id().toStdString() + " (un altro con --luogo LAT,LON)"};
+    if (!scelto) {
+        scelto = luogo::CittaDelFuso(zona->id());
+        daDove = "città principale del fuso";
+        if (!scelto) {
+            return {std::nullopt,
+                    "serve il luogo, --luogo LAT,LON: nessun luogo ricordato e il fuso " +
+                        zona->id().toStdString() + " non ha una città in tzdata",
+                    {}};
+        }
     }
-    return {std::nullopt,
-            "serve il luogo, --luogo LAT,LON: nessun luogo ricordato e il fuso del sistema ('" +
-                sistema.id().toStdString() + "') non ha una città in tzdata",
-            {}};
+    const Osservatorio osservatorio{scelto->luogo, *zona};
+    if (luogo && fuso) {
+        return {osservatorio, {}, {}};
+    }
+    // What was not given is named, place and zone in one line.
+    const std::string nota = "luogo " + LuogoScritto(*scelto) +
+                             (daDove.empty() ? "" : ", " + daDove) + "; fuso " +
+                             zona->id().toStdString() + (fuso ? "" : ", " + daQuando) +
+                             " (altri con --luogo LAT,LON e --fuso ZONA)";
+    return {osservatorio, {}, nota};
 }
 
 Osservazioni Osserva(const astro::DataOra& inizio, int quanti, const Osservatorio& osservatorio) {

@@ -22,7 +22,7 @@ struct Osservatorio {
 };
 
 // The place and zone to observe from, or the usage error that leaves none; and a line
-// for standard error naming a place chosen for the user.
+// for standard error naming the place and the zone whenever either was chosen for the user.
 struct EsitoOsservatorio {
     std::optional<Osservatorio> osservatorio;
     std::string errore;
@@ -42,16 +42,17 @@ EsitoFuso ScegliFuso(const std::optional<std::string>& fuso);
 
 // ScegliOsservatorio
 // Given: the place and the IANA zone name of the options, either may be absent.
-// Returns: the zone named, else the system's; an unknown one is an error. The place
-//          given, else the one the apparitions window remembers, else the principal city
-//          of the system's zone in tzdata (with a note naming it), else an error asking
-//          for --luogo.
+// Returns: the place given, else the one the apparitions window remembers, else the
+//          principal city in tzdata of the zone used; the zone given, else -- for the
+//          remembered place -- its remembered zone, else the system's. An unknown zone, or
+//          no place at all, is an error. Unless both were given, a note names the place and
+//          the zone used and where they come from.
 EsitoOsservatorio ScegliOsservatorio(const std::optional<cielo::Luogo>& luogo,
                                      const std::optional<std::string>& fuso);
 
 // Given: the five texts (a moment in UT, read leniently) and the zone.
 // Returns: the zone's date at that moment: the first local date of a request.
-// Throws astro::ErroreCalcolo for a moment beyond the calendar's range.
+// Throws posizioni::FuoriIntervallo for a moment beyond the calendar's range.
 QDate PrimaData(const astro::DataOra& inizio, const QTimeZone& fuso);
 
 // The records of local dates, with the zone's clock to write their moments.
@@ -64,13 +65,13 @@ struct Osservazioni {
 // Given: the five texts (a moment in UT, read leniently), how many local dates (>= 1) and
 //        the place and zone.
 // Returns: the records of that many local dates from the zone's date at that moment.
-// Throws astro::ErroreCalcolo outside the model's range.
+// Throws posizioni::FuoriIntervallo outside 1000-3000.
 Osservazioni Osserva(const astro::DataOra& inizio, int quanti, const Osservatorio& osservatorio);
 
 // Apparizioni
 // Given: as Osserva, the planets and the threshold altitude (degrees).
 // Returns: the planets' apparitions within those dates, planet by planet, each in order.
-// Throws astro::ErroreCalcolo outside the model's range.
+// Throws posizioni::FuoriIntervallo outside 1000-3000.
 std::vector<cielo::Apparizione> Apparizioni(const astro::DataOra& inizio, int quanti,
                                             const Osservatorio& osservatorio,
                                             const std::vector<Pianeta>& pianeti,

@@ -33,6 +33,10 @@ inline constexpr const char* CHIAVE_LATITUDINE = "latitudine";   // degrees, nor
 inline constexpr const char* CHIAVE_LONGITUDINE = "longitudine"; // degrees, east positive
 inline constexpr const char* CHIAVE_FUSO = "fuso";               // IANA name, may be empty
 inline constexpr const char* CHIAVE_QUOTA = "quota";             // metres, may be missing
+// The apparitions window's range, kept beside the place (effemeridi keeps its own fixed
+// defaults: a script's figures do not follow the window's last choice).
+inline constexpr const char* CHIAVE_ALTEZZA_MINIMA = "altezzaMinima"; // degrees, threshold
+inline constexpr const char* CHIAVE_DURATA = "durata";                // months, range length
 
 // The bounds of a place, degrees, and of its height, metres (the Dead Sea's shore to
 // above the highest observatories).
@@ -51,6 +55,16 @@ std::optional<LuogoNominato> LuogoRicordato();
 // Given: a place (latitude and longitude within their bounds). Writes it for the next
 // run. Returns: false when the settings could not be written.
 bool RicordaLuogo(const LuogoNominato& luogo);
+
+// NumeroRicordato
+// Given: a key of the remembered settings and the bounds of its value.
+// Returns: the number remembered under it, if there is one within the bounds; none
+//          otherwise (missing, not a number, out of bounds: ignored, never an error).
+std::optional<double> NumeroRicordato(const char* chiave, double minimo, double massimo);
+
+// Given: a key and a number. Writes it for the next run. Returns: false when the settings
+// could not be written.
+bool RicordaNumero(const char* chiave, double valore);
 
 // CittaDelFuso
 // Given: an IANA zone name and optionally a file in the layout of tzdata's zone1970.tab

@@ -29,6 +29,25 @@ QDateTime InUt(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
 }
 
+// A Julian Day (UT) as milliseconds since 1970-01-01 UTC, to the nearest.
+qint64 Millisecondi(double giornoGiuliano) {
+    return static_cast<qint64>(
+        std::llround((giornoGiuliano - GIORNO_GIULIANO_1970) * static_cast<double>(MS_GIORNO)));
+}
+
+// Given: a moment (milliseconds since 1970, UTC), the zone's offset there (seconds) and the
+// rounding step (seconds). Returns: the local reading rounded to the step, half a step up.
+OraLocale Lettura(qint64 ms, int scarto, qint64 passo) {
+    const qint64 passoMs = passo * 1000;
+    const qint64 letti = ms + qint64{scarto} * 1000 + passoMs / 2;
+    // Floor division: the reading may lie before 1970.
+    const qint64 locali = (letti >= 0 ? letti / passoMs : -((-letti - 1) / passoMs) - 1) * passoMs;
+    const QDate data = DataDi(locali);
+    return {data,
+            QTime::fromMSecsSinceStartOfDay(static_cast<int>(locali - MezzanotteLocale(data))),
+            scarto};
+}
+
 } // namespace
 
 Orologio::Orologio(const QTimeZone& fuso, QDate primo, QDate ultimo)
@@ -82,14 +101,26 @@ std::optional<qint64> Orologio::Mezzogiorno(QDate data) const {
 }
 
 OraLocale Orologio::Locale(double giornoGiuliano) const {
-    const auto secondi =
-        static_cast<qint64>(std::llround((giornoGiuliano - GIORNO_GIULIANO_1970) * 86400));
-    const int scarto = Scarto(secondi * 1000);
-    const qint64 locali = (secondi + scarto) * 1000;
-    const QDate data = DataDi(locali);
-    return {data,
-            QTime::fromMSecsSinceStartOfDay(static_cast<int>(locali - MezzanotteLocale(data))),
-            scarto};
+    const qint64 ms = Millisecondi(giornoGiuliano);
+    return Lettura(ms, Scarto(ms), 1);
+}
+
+OraLocale Orologio::AlMinuto(double giornoGiuliano) const {
+    const qint64 ms = Millisecondi(giornoGiuliano);
+    return Lettura(ms, Scarto(ms), 60);
+}
+
+OraLocale AlMinuto(double giornoGiuliano, const QTimeZone& fuso) {
+    const qint64 ms = Millisecondi(giornoGiuliano);
+    return Lettura(ms, fuso.offsetFromUtc(InUt(ms)), 60);
+}
+
+QString OraDelGiorno(const OraLocale& ora, QDate giorno) {
+    QString testo = ora.ora.toString(QStringLiteral("HH:mm"));
+    if (const qint64 giorni = giorno.daysTo(ora.data); giorni != 0) {
+        testo += QStringLiteral(" (%1%2)").arg(giorni > 0 ? QStringLiteral("+") : QString()).arg(giorni);
+    }
+    return testo;
 }
 
 } // namespace luogo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <QTime>
 #include <QTimeZone>
 
@@ -39,11 +40,27 @@ class Orologio {
     //        rounded to the second, with the offset.
     OraLocale Locale(double giornoGiuliano) const;
 
+    // AlMinuto: the one rounding of every time shown to the minute.
+    // Given: a moment, Julian Day (UT). Returns: the zone's date and time of the moment
+    //        rounded to the nearest minute (half a minute up; seconds 0), with the offset.
+    OraLocale AlMinuto(double giornoGiuliano) const;
+
   private:
     QTimeZone fuso_;
     qint64 da_, a_;             // the span read, milliseconds since 1970-01-01 UTC
     std::vector<qint64> inizi_; // the start of each offset, the first at da_
     std::vector<int> scarti_;   // the offset from each start on, seconds
 };
+
+// AlMinuto, for a single moment without a span's clock: the same rounding.
+// Given: a moment, Julian Day (UT), and a zone. Returns: the zone's date and time of the
+//        moment rounded to the nearest minute, with the offset.
+OraLocale AlMinuto(double giornoGiuliano, const QTimeZone& fuso);
+
+// OraDelGiorno
+// Given: a local reading rounded to the minute (AlMinuto) and the local date it belongs to.
+// Returns: "HH:MM", followed by " (+1)", " (-1)" (or as many days as it is) when the
+//          reading falls on another local date.
+QString OraDelGiorno(const OraLocale& ora, QDate giorno);
 
 } // namespace luogo

@@ -16,11 +16,7 @@ std::optional<LuogoNominato> LuogoRicordato() {
         !(std::fabs(longitudine) <= LONGITUDINE_MASSIMA)) {
         return std::nullopt;
     }
-    bool quotaLetta = false;
-    double quota = impostazioni.value(CHIAVE_QUOTA).toDouble(&quotaLetta);
-    if (!quotaLetta || !(quota >= QUOTA_MINIMA && quota <= QUOTA_MASSIMA)) {
-        quota = 0;
-    }
+    const double quota = NumeroRicordato(CHIAVE_QUOTA, QUOTA_MINIMA, QUOTA_MASSIMA).value_or(0);
     return LuogoNominato{impostazioni.value(CHIAVE_NOME).toString(),
                          {latitudine, longitudine, quota},
                          impostazioni.value(CHIAVE_FUSO).toString().toUtf8()};
@@ -33,6 +29,23 @@ bool RicordaLuogo(const LuogoNominato& luogo) {
     impostazioni.setValue(CHIAVE_LONGITUDINE, luogo.luogo.longitudine);
     impostazioni.setValue(CHIAVE_FUSO, QString::fromUtf8(luogo.fuso));
     impostazioni.setValue(CHIAVE_QUOTA, luogo.luogo.quota);
+    impostazioni.sync();
+    return impostazioni.status() == QSettings::NoError;
+}
+
+std::optional<double> NumeroRicordato(const char* chiave, double minimo, double massimo) {
+    const QSettings impostazioni(ORGANIZZAZIONE, APPLICAZIONE);
+    bool letto = false;
+    const double valore = impostazioni.value(chiave).toDouble(&letto);
+    if (!letto || !(valore >= minimo && valore <= massimo)) {
+        return std::nullopt;
+    }
+    return valore;
+}
+
+bool RicordaNumero(const char* chiave, double valore) {
+    QSettings impostazioni(ORGANIZZAZIONE, APPLICAZIONE);
+    impostazioni.setValue(chiave, valore);
     impostazioni.sync();
     return impostazioni.status() == QSettings::NoError;
 }

@@ -34,12 +34,12 @@ QString Motivo(const QString& nome, const QSaveFile& file) {
         }
     }
     const QFileInfo info(nome);
+    if (info.isDir()) {
+        return QStringLiteral("è una cartella");
+    }
     const QString cartella = QDir::toNativeSeparators(info.absolutePath());
     switch (file.error()) {
     case QFileDevice::OpenError:
-        if (info.isDir()) {
-            return QStringLiteral("è una cartella");
-        }
         if (!info.absoluteDir().exists()) {
             return QStringLiteral("la cartella %1 non esiste").arg(cartella);
         }

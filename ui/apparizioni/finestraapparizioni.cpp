@@ -5,9 +5,12 @@
 #include "grafici/stile.h"
 #include "scrittura/file.h"
 #include "ui/apparizioni/chiedidisegno.h"
+#include "ui/apparizioni/listaeventi.h"
 #include "ui/apparizioni/modelloapparizioni.h"
 #include "ui/apparizioni/moduloluogo.h"
+#include "ui/apparizioni/schedatransiti.h"
 #include "ui/apparizioni/pannellogiorno.h"
+#include "ui/apparizioni/scorciatoie.h"
 #include "ui/apparizioni/vistadoveguardare.h"
 #include "ui/apparizioni/vistagrafici.h"
 #include "ui/disegnopianeta.h"
@@ -51,6 +54,11 @@ Esito Calcola(const grafici::Richiesta& richiesta) {
         return {std::move(dati), {}, cronometro.elapsed()};
     } catch (const astro::ErroreCalcolo&) {
         return {nullptr, QStringLiteral("Data fuori dall'intervallo di calcolo"), 0};
+    } catch (const std::exception& e) {
+        return {nullptr, QStringLiteral("Calcolo non riuscito: %1").arg(QString::fromLocal8Bit(e.what())),
+                0};
+    } catch (...) {
+        return {nullptr, QStringLiteral("Calcolo non riuscito per un errore imprevisto"), 0};
     }
 }
 
@@ -101,7 +109,11 @@ void FinestraApparizioni::CreaControlli() {
     durata_->setObjectName(QStringLiteral("Durata"));
     durata_->addItems({QStringLiteral("6 mesi"), QStringLiteral("1 anno"), QStringLiteral("2 anni"),
                        QStringLiteral("5 anni")});
-    durata_->setCurrentIndex(1);
+    // The length last chosen, when it is one of those offered; a year otherwise.
+    const double mesi = luogo::NumeroRicordato(luogo::CHIAVE_DURATA, 1, 1200).value_or(12);
+    const int* ricordata = std::find(std::begin(DURATE), std::end(DURATE), mesi);
+    durata_->setCurrentIndex(ricordata == std::end(DURATE) ? 1
+                                                           : int(ricordata - std::begin(DURATE)));
     durata_->setAccessibleName(QStringLiteral("Durata dell'intervallo"));
     altezza_ = new QDoubleSpinBox(intervallo);
     altezza_->setObjectName(QStringLiteral("AltezzaMinima"));
@@ -110,7 +122,9 @@ void FinestraApparizioni::CreaControlli() {
     altezza_->setDecimals(1);
     altezza_->setSingleStep(1);
     altezza_->setSuffix(QStringLiteral("°"));
-    altezza_->setValue(cielo::ALTEZZA_MINIMA);
+    altezza_->setValue(luogo::NumeroRicordato(luogo::CHIAVE_ALTEZZA_MINIMA, altezza_->minimum(),
+                                              altezza_->maximum())
+                           .value_or(cielo::ALTEZZA_MINIMA));
     altezza_->setAccessibleName(QStringLiteral("Altezza minima delle apparizioni, gradi"));
     modulo->addRow(QStringLiteral("&Dal:"), inizio_);
     modulo->addRow(QStringLiteral("D&urata:"), durata_);
@@ -138,6 +152,8 @@ void FinestraApparizioni::CreaControlli() {
     pagine->addTab(sinistra, QStringLiteral("&Grafici"));
     doveGuardare_ = new VistaDoveGuardare(pagine);
     pagine->addTab(doveGuardare_, QStringLiteral("D&ove guardare"));
+    transiti_ = new SchedaTransiti(pagine);
+    pagine->addTab(transiti_, QStringLiteral("&Transiti"));
     auto* destra = new QWidget(divisore);
     auto* colonnaDestra = new QVBoxLayout(destra);
     colonnaDestra->setContentsMargins(0, 0, 0, 0);
@@ -165,7 +181,13 @@ void FinestraApparizioni::CreaControlli() {
     scorriGiorno->setWidget(pannello_);
     scorriGiorno->setWidgetResizable(true);
     scorriGiorno->setFrameShape(QFrame::NoFrame);
-    tabellaEGiorno->addWidget(sopraTabella);
+    // The apparitions and the almanac's events, a page each.
+    auto* elenchi = new QTabWidget(tabellaEGiorno);
+    elenchi->setObjectName(QStringLiteral("Elenchi"));
+    elenchi->addTab(sopraTabella, QStringLiteral("A&pparizioni"));
+    eventi_ = new ListaEventi(elenchi);
+    elenchi->addTab(eventi_, QStringLiteral("E&venti"));
+    tabellaEGiorno->addWidget(elenchi);
     tabellaEGiorno->addWidget(scorriGiorno);
     tabellaEGiorno->setStretchFactor(0, 1);
     tabellaEGiorno->setStretchFactor(1, 3);
@@ -191,8 +213,15 @@ void FinestraApparizioni::CreaControlli() {
         cambia();
     });
     connect(inizio_, &QDateEdit::dateChanged, this, cambia);
-    connect(durata_, &QComboBox::currentIndexChanged, this, cambia);
-    connect(altezza_, &QDoubleSpinBox::valueChanged, this, cambia);
+    // The range's length and the altitude, as chosen, for the next start.
+    connect(durata_, &QComboBox::currentIndexChanged, this, [cambia](int indice) {
+        luogo::RicordaNumero(luogo::CHIAVE_DURATA, DURATE[std::max(0, indice)]);
+        cambia();
+    });
+    connect(altezza_, &QDoubleSpinBox::valueChanged, this, [cambia](double gradi) {
+        luogo::RicordaNumero(luogo::CHIAVE_ALTEZZA_MINIMA, gradi);
+        cambia();
+    });
 
     connect(vista_, &VistaGrafici::DataSotto, this, [this](QDate data) {
         if (const auto i = dati_ ? dati_->Indice(data) : std::nullopt) {
@@ -200,6 +229,10 @@ void FinestraApparizioni::CreaControlli() {
         }
     });
     connect(vista_, &VistaGrafici::DataScelta, this, &FinestraApparizioni::Scegli);
+    connect(eventi_, &ListaEventi::EventoScelto, this, [this](QDate data) {
+        vista_->PortaCursore(data);
+        Scegli(data);
+    });
     connect(tabella_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& indice) {
                 if (!indice.isValid()) {
@@ -228,9 +261,14 @@ void FinestraApparizioni::CreaMenu() {
                                        &FinestraApparizioni::ChiediTabella);
     tabella->setObjectName(QStringLiteral("EsportaTabella"));
     tabella->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* eventi = file->addAction(QStringLiteral("Esporta e&venti (calendario .ics)…"), this,
+                                      &FinestraApparizioni::ChiediEventi);
+    eventi->setObjectName(QStringLiteral("EsportaEventi"));
     file->addSeparator();
     QAction* esci = file->addAction(QStringLiteral("E&sci"), this, &QWidget::close);
     esci->setShortcut(QKeySequence::Quit);
+    // Every shortcut of the window works whatever control has the focus.
+    new ScorciatoieFinestra(this);
 }
 
 void FinestraApparizioni::LuogoIniziale() {
@@ -271,6 +309,7 @@ void FinestraApparizioni::Ricalcola() {
     if (luogoModificato_) {
         luogo::RicordaLuogo(*luogo);
     }
+    transiti_->ImpostaLuogo(*luogo);
     const QDate primo = inizio_->date();
     const int mesi = DURATE[std::max(0, durata_->currentIndex())];
     const grafici::Richiesta richiesta{*luogo, primo, int(primo.daysTo(primo.addMonths(mesi))),
@@ -298,6 +337,7 @@ void FinestraApparizioni::Applica(std::shared_ptr<const grafici::DatiApparizioni
     dati_ = std::move(dati);
     vista_->Mostra(dati_);
     modello_->Imposta(dati_->apparizioni);
+    eventi_->Imposta(dati_);
     tabella_->resizeColumnsToContents();
     pannello_->Svuota();
     doveGuardare_->Svuota();
@@ -333,6 +373,32 @@ QString FinestraApparizioni::EsportaTabella(const QString& file) {
     QString errore;
     scrittura::ScriviFile(file, modello_->Csv().toUtf8(), &errore);
     return errore;
+}
+
+QString FinestraApparizioni::EsportaEventi(const QString& file) {
+    if (!dati_ || !dati_->almanacco) {
+        return QStringLiteral("Non ci sono eventi da esportare.");
+    }
+    const std::string calendario = eventi_->Modello()->Calendario(
+        luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()));
+    QString errore;
+    scrittura::ScriviFile(file, QByteArray::fromStdString(calendario), &errore);
+    return errore;
+}
+
+void FinestraApparizioni::ChiediEventi() {
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Esporta eventi"),
+                                                      QStringLiteral("eventi.ics"),
+                                                      QStringLiteral("Calendario (*.ics)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    const QString errore = EsportaEventi(file);
+    if (!errore.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Errore"), errore);
+    } else {
+        Stato(QStringLiteral("Eventi esportati in %1").arg(file));
+    }
 }
 
 void FinestraApparizioni::ChiediGrafico() {

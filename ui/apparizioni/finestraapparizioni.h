@@ -37,6 +37,7 @@ class FinestraApparizioni : public QMainWindow {
     std::shared_ptr<const grafici::DatiApparizioni> Dati() const { return dati_; }
     VistaGrafici* Vista() const { return vista_; }
     ModelloApparizioni* Modello() const { return modello_; }
+    class ListaEventi* Eventi() const { return eventi_; }
 
   public slots:
     // Reads the place and the range; when the place is valid, computes in the background
@@ -46,6 +47,8 @@ class FinestraApparizioni : public QMainWindow {
     // Return: an empty text, or the reason in Italian.
     QString SalvaGrafico(const QString& file);
     QString EsportaTabella(const QString& file);
+    // The "Eventi" list into an iCalendar file. Returns: an empty text, or the reason.
+    QString EsportaEventi(const QString& file);
 
   signals:
     // New figures are shown (charts, table and panel at once).
@@ -59,6 +62,7 @@ class FinestraApparizioni : public QMainWindow {
     void Scegli(QDate data);
     void ChiediGrafico();
     void ChiediTabella();
+    void ChiediEventi();
     void Stato(const QString& testo);
 
     ModuloLuogo* luogo_ = nullptr;
@@ -71,6 +75,8 @@ class FinestraApparizioni : public QMainWindow {
     ModelloApparizioni* modello_ = nullptr;
     PannelloGiorno* pannello_ = nullptr;
     VistaDoveGuardare* doveGuardare_ = nullptr;
+    class SchedaTransiti* transiti_ = nullptr; // the "Transiti" page
+    class ListaEventi* eventi_ = nullptr;      // the "Eventi" page beside the table
     QLabel* stato_ = nullptr;
     QTimer attesa_;
 

@@ -3,6 +3,8 @@
 #include "grafici/stile.h"
 #include "luogo/luogo.h"
 
+#include <cmath>
+
 namespace ui {
 
 namespace {
@@ -23,22 +25,26 @@ enum Colonna {
 };
 
 struct Intestazione {
-    const char* campo;  // effemeridi's field
-    const char* titolo; // the table's header
+    const char* campo;       // effemeridi's field
+    const char* titolo;      // the table's header: short, with its unit
+    const char* spiegazione; // the header's tooltip: the full meaning
 };
 
 constexpr Intestazione INTESTAZIONI[Colonne] = {
-    {"pianeta", "Pianeta"},
-    {"apparizione", "Apparizione"},
-    {"dal", "Dal"},
-    {"al", "Al"},
-    {"migliore", "Data migliore"},
-    {"altezza_migliore", "Altezza (°)"},
-    {"magnitudine_migliore", "Magnitudine"},
-    {"fase_migliore", "Fase"},
-    {"elongazione_migliore", "Elongazione (°)"},
-    {"massima_elongazione", "Massima elongazione"},
-    {"intera", "Intera"},
+    {"pianeta", "Pianeta", "Il pianeta"},
+    {"apparizione", "Quando", "Apparizione serale (a est del Sole) o mattutina (a ovest)"},
+    {"dal", "Dal", "Primo giorno in cui il pianeta supera l'altezza minima al crepuscolo"},
+    {"al", "Al", "Ultimo giorno in cui il pianeta supera l'altezza minima al crepuscolo"},
+    {"migliore", "Migliore", "Il giorno in cui il pianeta è più alto al crepuscolo civile"},
+    {"altezza_migliore", "Alt. °", "Altezza del giorno migliore al crepuscolo civile, gradi"},
+    {"magnitudine_migliore", "Mag.", "Magnitudine visuale del giorno migliore"},
+    {"fase_migliore", "Fase %", "Frazione illuminata del disco nel giorno migliore, per cento"},
+    {"elongazione_migliore", "Elong. °",
+     "Elongazione dal Sole nel giorno migliore, gradi: positiva a est, negativa a ovest"},
+    {"massima_elongazione", "Elong. max",
+     "Data della massima elongazione dentro l'apparizione, se c'è"},
+    {"intera", "Intera",
+     "sì: l'apparizione è tutta nell'intervallo; no: l'intervallo la taglia a un capo"},
 };
 
 QString DataIso(const cielo::DataLocale& d) {
@@ -72,8 +78,30 @@ QVariant ModelloApparizioni::data(const QModelIndex& indice, int ruolo) const {
     const cielo::Apparizione& a = apparizioni_[std::size_t(indice.row())];
     const QLocale it = grafici::Italiano();
     const auto data = [&it](const cielo::DataLocale& d) {
-        return it.toString(luogo::DataQt(d), QStringLiteral("dd/MM/yyyy"));
+        return it.toString(luogo::DataQt(d), QStringLiteral("dd/MM/yy"));
     };
+    if (ruolo == Qt::ToolTipRole) {
+        // A date in full (the cells show the year in two digits), or the column's meaning.
+        const auto intera = [&it](const cielo::DataLocale& d) {
+            return it.toString(luogo::DataQt(d), QStringLiteral("dddd d MMMM yyyy"));
+        };
+        switch (indice.column()) {
+        case Dal:
+            return intera(a.dal);
+        case Al:
+            return intera(a.al);
+        case Migliore:
+            return intera(a.migliore);
+        case MassimaElongazione:
+            if (a.massimaElongazione) {
+                return intera(*a.massimaElongazione);
+            }
+            break;
+        default:
+            break;
+        }
+        return QString::fromUtf8(INTESTAZIONI[indice.column()].spiegazione);
+    }
     if (ruolo == Qt::TextAlignmentRole) {
         const bool numero = indice.column() >= Altezza && indice.column() <= Elongazione;
         return QVariant::fromValue(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
@@ -101,13 +129,13 @@ QVariant ModelloApparizioni::data(const QModelIndex& indice, int ruolo) const {
     case Magnitudine:
         return it.toString(a.magnitudineMigliore, 'f', 1);
     case Fase:
-        return it.toString(a.faseMigliore, 'f', 2);
+        return it.toString(std::lround(a.faseMigliore * 100));
     case Elongazione:
         return it.toString(a.elongazioneMigliore, 'f', 1);
     case MassimaElongazione:
         return a.massimaElongazione ? data(*a.massimaElongazione) : QString();
     case Intera:
-        return a.intera ? QStringLiteral("sì") : QStringLiteral("no, tagliata dall'intervallo");
+        return a.intera ? QStringLiteral("sì") : QStringLiteral("no");
     default:
         return {};
     }
@@ -115,11 +143,16 @@ QVariant ModelloApparizioni::data(const QModelIndex& indice, int ruolo) const {
 
 QVariant ModelloApparizioni::headerData(int sezione, Qt::Orientation orientamento,
                                         int ruolo) const {
-    if (orientamento != Qt::Horizontal || ruolo != Qt::DisplayRole || sezione < 0 ||
-        sezione >= Colonne) {
+    if (orientamento != Qt::Horizontal || sezione < 0 || sezione >= Colonne) {
         return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
     }
-    return QString::fromUtf8(INTESTAZIONI[sezione].titolo);
+    if (ruolo == Qt::DisplayRole) {
+        return QString::fromUtf8(INTESTAZIONI[sezione].titolo);
+    }
+    if (ruolo == Qt::ToolTipRole || ruolo == Qt::AccessibleDescriptionRole) {
+        return QString::fromUtf8(INTESTAZIONI[sezione].spiegazione);
+    }
+    return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
 }
 
 QString ModelloApparizioni::Csv() const {

@@ -1,5 +1,7 @@
 // The apparitions table of the window: one row per apparition, Mercury's then Venus's,
-// with the columns of effemeridi --apparizioni; and the same rows as CSV.
+// with the columns of effemeridi --apparizioni under short headers with their units (the
+// full meaning in each header's and cell's tooltip, a date's cell showing it in full), so
+// that the table fits beside the charts; and the same rows as CSV.
 #pragma once
 
 #include "cielo/apparizioni.h"

@@ -6,6 +6,7 @@
 #include "luogo/luogo.h"
 #include "posizioni/direzione.h"
 #include "posizioni/istante.h"
+#include "ui/apparizioni/vistaoculare.h"
 #include "ui/disegnopianeta.h"
 #include "ui/riquadroimmagine.h"
 
@@ -158,6 +159,8 @@ PannelloGiorno::PannelloGiorno(QWidget* genitore)
         }
         AggiungiRiga(Riga(r));
     }
+    oculare_ = new VistaOculare(contenuto_);
+    griglia_->addWidget(oculare_, griglia_->rowCount(), 0, 1, 3);
     colonna->addWidget(contenuto_);
     colonna->addStretch(1);
     Svuota();
@@ -251,6 +254,9 @@ void PannelloGiorno::Mostra(const grafici::DatiApparizioni& dati, std::size_t in
                      : sera      ? QStringLiteral("fine del crepuscolo civile")
                                  : QStringLiteral("inizio del crepuscolo civile")));
     }
+    oculare_->Mostra(dati.richiesta.luogo.luogo, fuso,
+                     {MomentoDelDisco(g, cielo::Pianeta::Mercurio),
+                      MomentoDelDisco(g, cielo::Pianeta::Venere)});
     suggerimento_->setVisible(false);
     contenuto_->setVisible(true);
 }

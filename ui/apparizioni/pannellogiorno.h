@@ -3,7 +3,7 @@
 // evening's end of civil twilight (or the morning's start, for a morning object), captioned
 // in the place's clock; its set and rise; its altitude and azimuth, with the compass
 // direction, at both twilights; its magnitude, phase, apparent diameter, elongation and
-// constellation at local noon. Above them the Sun's times.
+// constellation at local noon. Above them the Sun's times, below them the eyepiece.
 #pragma once
 
 #include "cielo/giorno.h"
@@ -18,6 +18,7 @@
 namespace ui {
 
 class RiquadroImmagine;
+class VistaOculare;
 
 class PannelloGiorno : public QGroupBox {
     Q_OBJECT
@@ -73,6 +74,7 @@ class PannelloGiorno : public QGroupBox {
     std::array<QLabel*, 2> didascalie_{};
     std::array<std::array<QLabel*, 2>, Righe> valori_{}; // the Sun's rows use the first
     QLabel* ore_;
+    VistaOculare* oculare_;
 };
 
 } // namespace ui
