@@ -4,8 +4,9 @@
 #include "cielo/transiti.h"
 
 #include "posizioni/delta_t.h"
-#include "posizioni/istante.h"
 #include "posizioni/intervallo.h"
+#include "posizioni/istante.h"
+#include "posizioni/lagrange.h"
 #include "posizioni/magnitudine.h"
 
 #include <erfa.h>
@@ -72,17 +73,19 @@ class Cielo;
 class Stato {
   public:
     Stato(const Cielo& cielo, double ut);
-    const Sintesi& Di(Corpo c) const;
+    const Sintesi& Visto(Corpo c) const;
 
   private:
     static constexpr int PUNTI = 8;
     const Cielo& cielo_;
-    long long primo_ = 0;     // the first node of the interpolation
-    double pesi_[PUNTI] = {}; // Lagrange's weights of its nodes
+    long long primo_ = 0;              // the first node of the interpolation
+    std::array<double, PUNTI> pesi_{}; // Lagrange's weights of its nodes
     mutable std::array<std::optional<Sintesi>, 4> corpi_;
 };
 
-const Sintesi& Di(const Stato& s, Corpo c) { return s.Di(c); }
+const Sintesi& Visto(const Stato& s, Corpo c) {
+    return s.Visto(c);
+}
 
 // The sky over the span, as the searchers need it at any moment. The precise places are
 // computed once every PASSO days (with the Earth tabulated) and each moment between is
@@ -127,10 +130,10 @@ class Cielo {
 
     double Inizio() const { return inizio_; }
     long long Nodi() const { return static_cast<long long>(nodi_.size()); }
-    const Nodo& Al(long long i) const { return nodi_[static_cast<std::size_t>(i)]; }
+    const Nodo& NodoNumero(long long i) const { return nodi_[static_cast<std::size_t>(i)]; }
 
     // Given: a Julian Day (UT) within the span. Returns: the four bodies then.
-    Stato A(double ut) const { return Stato(*this, ut); }
+    Stato StatoAl(double ut) const { return Stato(*this, ut); }
 
   private:
     double inizio_; // the first node, Julian Day (UT)
@@ -142,19 +145,10 @@ Stato::Stato(const Cielo& cielo, double ut) : cielo_(cielo) {
     const double x = (ut - cielo.Inizio()) / PASSO;
     const long long ultimo = std::max(cielo.Nodi() - PUNTI, 0LL);
     primo_ = std::clamp(static_cast<long long>(std::floor(x)) - (Cielo::META - 1), 0LL, ultimo);
-    for (int i = 0; i < PUNTI; ++i) {
-        double w = 1;
-        const auto xi = static_cast<double>(primo_ + i);
-        for (int j = 0; j < PUNTI; ++j) {
-            if (j != i) {
-                w *= (x - static_cast<double>(primo_ + j)) / (xi - static_cast<double>(primo_ + j));
-            }
-        }
-        pesi_[i] = w;
-    }
+    pesi_ = posizioni::PesiLagrange<PUNTI>(x, primo_);
 }
 
-const Sintesi& Stato::Di(Corpo c) const {
+const Sintesi& Stato::Visto(Corpo c) const {
     const auto k = static_cast<std::size_t>(c);
     if (corpi_[k]) {
         return *corpi_[k];
@@ -164,16 +158,16 @@ const Sintesi& Stato::Di(Corpo c) const {
     double distanzaDalSole = 0;
     double obliquita = 0;
     for (int i = 0; i < PUNTI; ++i) {
-        if (pesi_[i] == 0) {
+        if (pesi_[static_cast<std::size_t>(i)] == 0) {
             continue;
         }
-        const Cielo::Nodo& m = cielo_.Al(primo_ + i);
+        const Cielo::Nodo& m = cielo_.NodoNumero(primo_ + i);
         for (std::size_t j = 0; j < 3; ++j) {
-            s.vettore[j] += pesi_[i] * m.vettori[k][j];
+            s.vettore[j] += pesi_[static_cast<std::size_t>(i)] * m.vettori[k][j];
         }
-        angoloDiFase += pesi_[i] * m.angoliDiFase[k];
-        distanzaDalSole += pesi_[i] * m.distanzeDalSole[k];
-        obliquita += pesi_[i] * m.obliquita;
+        angoloDiFase += pesi_[static_cast<std::size_t>(i)] * m.angoliDiFase[k];
+        distanzaDalSole += pesi_[static_cast<std::size_t>(i)] * m.distanzeDalSole[k];
+        obliquita += pesi_[static_cast<std::size_t>(i)] * m.obliquita;
     }
     double v[3] = {s.vettore[0], s.vettore[1], s.vettore[2]};
     double alfa = 0;
@@ -185,16 +179,14 @@ const Sintesi& Stato::Di(Corpo c) const {
         eraAnp(std::atan2(v[1] * std::cos(obliquita) + v[2] * std::sin(obliquita), v[0])) *
         ERFA_DR2D;
     s.distanza = eraPm(v);
-    s.diametro =
-        2 * std::asin(posizioni::Raggio(c) * 1000 / (s.distanza * ERFA_DAU)) * ERFA_DR2AS;
+    s.diametro = 2 * std::asin(posizioni::Raggio(c) * 1000 / (s.distanza * ERFA_DAU)) * ERFA_DR2AS;
     s.angoloDiFase = angoloDiFase;
     s.fase = (1 + std::cos(angoloDiFase * ERFA_DD2R)) / 2;
     if (posizioni::EPianeta(c)) {
-        s.magnitudine =
-            posizioni::MagnitudinePianeta(c, distanzaDalSole, s.distanza, angoloDiFase);
+        s.magnitudine = posizioni::MagnitudinePianeta(c, distanzaDalSole, s.distanza, angoloDiFase);
     }
     if (c != Corpo::Sole) {
-        const Sintesi& sole = Di(Corpo::Sole);
+        const Sintesi& sole = Visto(Corpo::Sole);
         const double angolo = posizioni::Separazione(s.vettore, sole.vettore);
         const bool est = eraAnpm((s.longitudine - sole.longitudine) * ERFA_DD2R) > 0;
         s.elongazione = est ? angolo : -angolo;
@@ -223,15 +215,15 @@ class Ricerca {
         if (!(t >= da_ && t < a_)) {
             return;
         }
-        const Stato s = cielo_.A(t);
-        const Sintesi& p = Di(s, pianeta);
+        const Stato s = cielo_.StatoAl(t);
+        const Sintesi& p = Visto(s, pianeta);
         eventi_.push_back({pianeta, tipo, t, p.elongazione, p.magnitudine, p.fase, p.diametro,
                            separazione, longitudine});
     }
 
     // A function of the sky at each moment, sampled over the span.
     template <class F> FunzioneDelTempo Funzione(F f) {
-        return [this, f](double t) { return f(cielo_.A(t)); };
+        return [this, f](double t) { return f(cielo_.StatoAl(t)); };
     }
 
     std::vector<double> Radici(const FunzioneDelTempo& f) {
@@ -241,7 +233,7 @@ class Ricerca {
         return cielo::Svolte(f, campioni_.da, campioni_.a, PASSO);
     }
 
-    Stato A(double t) const { return cielo_.A(t); }
+    Stato StatoAl(double t) const { return cielo_.StatoAl(t); }
     const Campionatura& Campioni() const { return campioni_; }
     std::vector<Evento>& Trovati() { return eventi_; }
 
@@ -254,13 +246,14 @@ class Ricerca {
 
 // Greatest elongations: the maxima of the angular distance from the Sun.
 void MassimeElongazioni(Ricerca& r, Corpo p) {
-    const auto distanza = r.Funzione([p](const Stato& s) { return std::fabs(Di(s, p).elongazione); });
+    const auto distanza =
+        r.Funzione([p](const Stato& s) { return std::fabs(Visto(s, p).elongazione); });
     for (const Svolta& s : r.Svolte(distanza)) {
         if (s.massimo) {
-            const bool est = Di(r.A(s.t), p).elongazione > 0;
-            r.Aggiungi(p,
-                       est ? TipoEvento::MassimaElongazioneEst : TipoEvento::MassimaElongazioneOvest,
-                       s.t, std::nullopt, std::nullopt);
+            const bool est = Visto(r.StatoAl(s.t), p).elongazione > 0;
+            r.Aggiungi(
+                p, est ? TipoEvento::MassimaElongazioneEst : TipoEvento::MassimaElongazioneOvest,
+                s.t, std::nullopt, std::nullopt);
         }
     }
 }
@@ -268,14 +261,15 @@ void MassimeElongazioni(Ricerca& r, Corpo p) {
 // Conjunctions with the Sun: the difference of apparent ecliptic longitudes through zero.
 void Congiunzioni(Ricerca& r, Corpo p) {
     const auto differenza = r.Funzione([p](const Stato& s) {
-        return eraAnpm((Di(s, p).longitudine - Di(s, Corpo::Sole).longitudine) * ERFA_DD2R);
+        return eraAnpm((Visto(s, p).longitudine - Visto(s, Corpo::Sole).longitudine) * ERFA_DD2R);
     });
     for (double t : r.Radici(differenza)) {
-        const Stato s = r.A(t);
-        const bool inferiore = Di(s, p).distanza < Di(s, Corpo::Sole).distanza;
-        r.Aggiungi(p, inferiore ? TipoEvento::CongiunzioneInferiore : TipoEvento::CongiunzioneSuperiore,
-                   t, posizioni::Separazione(Di(s, p).vettore, Di(s, Corpo::Sole).vettore),
-                   std::nullopt);
+        const Stato s = r.StatoAl(t);
+        const bool inferiore = Visto(s, p).distanza < Visto(s, Corpo::Sole).distanza;
+        r.Aggiungi(
+            p, inferiore ? TipoEvento::CongiunzioneInferiore : TipoEvento::CongiunzioneSuperiore, t,
+            posizioni::Separazione(Visto(s, p).vettore, Visto(s, Corpo::Sole).vettore),
+            std::nullopt);
     }
 }
 
@@ -284,7 +278,7 @@ void Congiunzioni(Ricerca& r, Corpo p) {
 // its middle sample, which does not.
 void Stazioni(Ricerca& r, Corpo p) {
     const Campionatura& c = r.Campioni();
-    const auto longitudine = [&](double t) { return Di(r.A(t), p).longitudine; };
+    const auto longitudine = [&](double t) { return Visto(r.StatoAl(t), p).longitudine; };
     const auto n = static_cast<long long>(std::floor((c.a - c.da) / PASSO));
     for (long long i = 1; i < n; ++i) {
         const double t = c.da + static_cast<double>(i) * PASSO;
@@ -308,9 +302,9 @@ void Stazioni(Ricerca& r, Corpo p) {
 
 // Greatest brilliancy: the magnitude's minima at an elongation over 20 degrees.
 void MassimiSplendori(Ricerca& r, Corpo p) {
-    const auto magnitudine = r.Funzione([p](const Stato& s) { return Di(s, p).magnitudine; });
+    const auto magnitudine = r.Funzione([p](const Stato& s) { return Visto(s, p).magnitudine; });
     for (const Svolta& s : r.Svolte(magnitudine)) {
-        if (!s.massimo && std::fabs(Di(r.A(s.t), p).elongazione) > ELONGAZIONE_SPLENDORE) {
+        if (!s.massimo && std::fabs(Visto(r.StatoAl(s.t), p).elongazione) > ELONGAZIONE_SPLENDORE) {
             r.Aggiungi(p, TipoEvento::MassimoSplendore, s.t, std::nullopt, std::nullopt);
         }
     }
@@ -318,7 +312,7 @@ void MassimiSplendori(Ricerca& r, Corpo p) {
 
 // Dichotomy: the phase angle through 90 degrees.
 void Dicotomie(Ricerca& r, Corpo p) {
-    const auto angolo = r.Funzione([p](const Stato& s) { return Di(s, p).angoloDiFase - 90; });
+    const auto angolo = r.Funzione([p](const Stato& s) { return Visto(s, p).angoloDiFase - 90; });
     for (double t : r.Radici(angolo)) {
         r.Aggiungi(p, TipoEvento::Dicotomia, t, std::nullopt, std::nullopt);
     }
@@ -343,12 +337,15 @@ void Apsidi(Ricerca& r, Corpo p) {
 // zero with its cosine positive (the other zeros are oppositions in right ascension).
 void CongiunzioniInAscensione(Ricerca& r, Corpo p, Corpo altro, TipoEvento tipo) {
     const auto seno = r.Funzione([p, altro](const Stato& s) {
-        return std::sin((Di(s, p).ascensioneRetta - Di(s, altro).ascensioneRetta) * ERFA_DD2R);
+        return std::sin((Visto(s, p).ascensioneRetta - Visto(s, altro).ascensioneRetta) *
+                        ERFA_DD2R);
     });
     for (double t : r.Radici(seno)) {
-        const Stato s = r.A(t);
-        if (std::cos((Di(s, p).ascensioneRetta - Di(s, altro).ascensioneRetta) * ERFA_DD2R) > 0) {
-            r.Aggiungi(p, tipo, t, posizioni::Separazione(Di(s, p).vettore, Di(s, altro).vettore),
+        const Stato s = r.StatoAl(t);
+        if (std::cos((Visto(s, p).ascensioneRetta - Visto(s, altro).ascensioneRetta) * ERFA_DD2R) >
+            0) {
+            r.Aggiungi(p, tipo, t,
+                       posizioni::Separazione(Visto(s, p).vettore, Visto(s, altro).vettore),
                        std::nullopt);
         }
     }
@@ -431,9 +428,8 @@ std::vector<Evento> Eventi(double da, double a, std::span<const Corpo> pianeti,
     std::vector<Evento> eventi = std::move(r.Trovati());
     // Each searcher found both kinds of its pair; keep the types asked for.
     std::erase_if(eventi, [&](const Evento& e) { return !Chiesto(tipi, e.tipo); });
-    std::sort(eventi.begin(), eventi.end(), [](const Evento& x, const Evento& y) {
-        return x.istante < y.istante;
-    });
+    std::sort(eventi.begin(), eventi.end(),
+              [](const Evento& x, const Evento& y) { return x.istante < y.istante; });
     return eventi;
 }
 

@@ -52,7 +52,7 @@ Istante::Istante(double giornoGiulianoUt)
 
 Istante::Istante(double giornoGiulianoUt, const TerraTabulata& terra)
     : ut_(giornoGiulianoUt), tt_((VerificaIntervallo(ut_), TempoTerrestre(ut_))),
-      terra_(terra.A(tt_)) {}
+      terra_(terra.TerraAl(tt_)) {}
 
 double Istante::TempoSiderale() const { return TempoSideraleRadianti() * ERFA_DR2D; }
 

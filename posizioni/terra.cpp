@@ -1,5 +1,7 @@
 #include "posizioni/terra.h"
 
+#include "posizioni/lagrange.h"
+
 #include <erfa.h>
 #include <erfam.h>
 
@@ -53,7 +55,7 @@ TerraTabulata::TerraTabulata(double daTt, double aTt) {
     }
 }
 
-Terra TerraTabulata::A(double tt) const {
+Terra TerraTabulata::TerraAl(double tt) const {
     const double x = (tt - inizio_) / NODO;
     const long long primo = static_cast<long long>(std::floor(x)) - (META - 1);
     if (nodi_.empty() || !(x >= 0) || primo < 0 ||
@@ -61,17 +63,7 @@ Terra TerraTabulata::A(double tt) const {
         return TerraEsatta(tt);
     }
     // Lagrange's weights for the eight nodes around x.
-    double pesi[PUNTI];
-    for (int i = 0; i < PUNTI; ++i) {
-        double w = 1;
-        const double xi = static_cast<double>(primo + i);
-        for (int j = 0; j < PUNTI; ++j) {
-            if (j != i) {
-                w *= (x - static_cast<double>(primo + j)) / (xi - static_cast<double>(primo + j));
-            }
-        }
-        pesi[i] = w;
-    }
+    const auto pesi = PesiLagrange<PUNTI>(x, primo);
     Terra t{};
     eraMoon98(tt, 0, t.luna);
     for (int k = 0; k < 2; ++k) {
@@ -84,8 +76,8 @@ Terra TerraTabulata::A(double tt) const {
         const Nodo& n = nodi_[static_cast<std::size_t>(primo + i)];
         for (int k = 0; k < 2; ++k) {
             for (int c = 0; c < 3; ++c) {
-                t.eliocentrica[k][c] += pesi[i] * n.eliocentrica[k][c];
-                t.baricentrica[k][c] += pesi[i] * n.baricentrica[k][c];
+                t.eliocentrica[k][c] += pesi[static_cast<std::size_t>(i)] * n.eliocentrica[k][c];
+                t.baricentrica[k][c] += pesi[static_cast<std::size_t>(i)] * n.baricentrica[k][c];
             }
         }
     }

@@ -38,7 +38,7 @@ class TerraTabulata {
 
     // Given: a Julian Day (TT). Returns: the Earth's state; exact (TerraEsatta) outside the
     // span tabulated.
-    Terra A(double giornoGiulianoTt) const;
+    Terra TerraAl(double giornoGiulianoTt) const;
 
   private:
     struct Nodo {
