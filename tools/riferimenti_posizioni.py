@@ -106,9 +106,14 @@ def data_civile(jd):
 
 
 def delta_t(jd):
-    """Delta T, seconds, by Espenak & Meeus (2006), NASA/TP-2006-214141, section 2.6."""
+    """Delta T, seconds, by Espenak & Meeus (2006), NASA/TP-2006-214141, section 2.6, at the
+    middle of the month of jd (the paper's own decimal year)."""
     anno, mese = data_civile(jd)
-    y = anno + (mese - 0.5) / 12
+    return delta_t_anno(anno + (mese - 0.5) / 12)
+
+
+def delta_t_anno(y):
+    """Delta T, seconds, by Espenak & Meeus (2006) for the decimal year y (500 to 3000)."""
     if y < 1600:
         u = (y - 1000) / 100
         return (1574.2 - 556.01 * u + 71.23472 * u**2 + 0.319781 * u**3

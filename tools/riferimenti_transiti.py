@@ -7,8 +7,8 @@ the Sun and the planet every minute around each inferior conjunction; the contac
 solved here under the program's definitions: the apparent centre distance equals the Sun's
 apparent radius (696 000 km at its distance) plus the planet's (2439.7 km, 6051.8 km) for I
 and IV, less it for II and III; the greatest transit is the least centre distance. Times in
-UT by the Delta T of Espenak & Meeus (2006), written out again here from the paper's
-polynomials (NASA/TP-2006-214141, section 2.6), so that only the ephemeris differs.
+UT by the Delta T of Espenak & Meeus (2006) (tools/riferimenti_posizioni.py), taken at the
+decimal year as the program takes it, so that only the ephemeris differs.
 
 swetest's own Delta T differs from that one: geocentric places are asked at TT = UT + our
 Delta T; topocentric ones at our UT with -ut (the Earth turned right), then moved by the
@@ -23,6 +23,8 @@ import math
 import subprocess
 import sys
 
+from riferimenti_posizioni import delta_t_anno
+
 SWETEST = ["swetest", "-edir/usr/share/libswe/ephe"]
 RAGGIO_SOLE = 696000.0
 RAGGI = {"Mercurio": 2439.7, "Venere": 6051.8}
@@ -33,51 +35,9 @@ J1600 = 2305447.5  # 1601-01-01 0h UT
 ANNI = {"Mercurio": (1601, 2301), "Venere": (1601, 3000)}
 
 
-def polinomio(c, x):
-    v = 0.0
-    for a in reversed(c):
-        v = v * x + a
-    return v
-
-
 def delta_t(jd):
     """Espenak & Meeus (2006), seconds, for the decimal year 2000 + (JD - 2451544.5) / 365.2425."""
-    y = 2000 + (jd - 2451544.5) / 365.2425
-    parabola = -20 + 32 * ((y - 1820) / 100) ** 2
-    if y < -500:
-        return parabola
-    if y < 500:
-        return polinomio([10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192,
-                          0.0090316521], y / 100)
-    if y < 1600:
-        return polinomio([1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998,
-                          0.0083572073], (y - 1000) / 100)
-    if y < 1700:
-        return polinomio([120, -0.9808, -0.01532, 1 / 7129], y - 1600)
-    if y < 1800:
-        return polinomio([8.83, 0.1603, -0.0059285, 0.00013336, -1 / 1174000], y - 1700)
-    if y < 1860:
-        return polinomio([13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436, 0.0000121272,
-                          -0.0000001699, 0.000000000875], y - 1800)
-    if y < 1900:
-        return polinomio([7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1 / 233174],
-                         y - 1860)
-    if y < 1920:
-        return polinomio([-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197], y - 1900)
-    if y < 1941:
-        return polinomio([21.20, 0.84493, -0.076100, 0.0020936], y - 1920)
-    if y < 1961:
-        return polinomio([29.07, 0.407, -1 / 233, 1 / 2547], y - 1950)
-    if y < 1986:
-        return polinomio([45.45, 1.067, -1 / 260, -1 / 718], y - 1975)
-    if y < 2005:
-        return polinomio([63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599],
-                         y - 2000)
-    if y < 2050:
-        return polinomio([62.92, 0.32217, 0.005589], y - 2000)
-    if y < 2150:
-        return parabola - 0.5628 * (2150 - y)
-    return parabola
+    return delta_t_anno(2000 + (jd - 2451544.5) / 365.2425)
 
 
 def swetest(corpo, jd, n, passo, formato, altri=()):
