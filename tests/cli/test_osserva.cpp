@@ -1,8 +1,10 @@
 // effemeridi --osserva and --apparizioni in-process, with the place and the zone given:
-// the options read (good and bad, with their exit codes), the three formats read back
-// (CSV columns, JSON through Qt's reader, the text table), one row of each hemisphere
-// against PyEphem on a day the clocks change, the local dates of the zone, and the
-// apparitions of Venus from Rome in 2020.
+// the options read (good and bad, with their exit codes), the span refused, the three
+// formats read back (CSV columns, JSON through Qt's reader, the text table's times rounded
+// and marked) against PyEphem's rows (tools/riferimenti_effemeridi.py: days the clocks
+// change, Utqiagvik's short November day, Tromso's midnight Sun, Venus setting after
+// midnight in Kashgar), the local dates of the zone, and the apparitions of Venus from Rome
+// in 2020.
 #include "cli/campi_cielo.h"
 #include "cli/opzioni.h"
 #include "tests/cli/esecuzione.h"
@@ -16,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -40,6 +45,33 @@ double GiornoGiuliano(const std::string& iso) {
     const QDateTime momento = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
     EXPECT_TRUE(momento.isValid()) << iso;
     return 2440587.5 + static_cast<double>(momento.toMSecsSinceEpoch()) / 86400000.0;
+}
+
+// tools/riferimenti_effemeridi.py: PyEphem under the sky layer's definitions, a local date
+// of each row.
+struct RiferimentoOsserva {
+    const char* fuso;
+    double latitudine;
+    double longitudine;
+    std::array<int, 3> data;
+    std::array<double, 8> momenti;      // JD (UT), NAN when none; in MOMENTI's order
+    std::array<const char*, 8> locali;  // the zone's readings to the second, "" when none
+    std::array<double, 2> altezzeSera;  // Mercury, Venus, degrees
+    std::array<double, 2> magnitudini;  // at noon
+};
+
+const RiferimentoOsserva RIFERIMENTI_OSSERVA[] = {
+#include "tests/cli/riferimenti_osserva.inc"
+};
+
+// The options of one local date of a reference, in a format.
+V RigaDi(const RiferimentoOsserva& r, const char* formato) {
+    char luogo[64];
+    std::snprintf(luogo, sizeof luogo, "%.17g,%.17g", r.latitudine, r.longitudine);
+    // 12:00 UT of the date: the zone's date then for every zone of the table.
+    return {"--osserva", "--formato", formato, "--luogo", luogo, "--fuso", r.fuso,
+            std::to_string(r.data[2]), std::to_string(r.data[1]), std::to_string(r.data[0]),
+            "12", "0"};
 }
 
 const std::vector<std::string> CAMPI_GIORNO{
@@ -249,14 +281,21 @@ INSTANTIATE_TEST_SUITE_P(
                "--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali, con la QUOTA in "
                "metri se serve (es. 41.9,12.5 o 33.87S,151.21E o 41.9,12.5,50): '1'"}));
 
-TEST(EsitiDelLuogo, FiveTextsMustBeNumbersAndFarDatesAreRefused) {
-    auto e = Esegui(Con({"--osserva"}, Con(ROMA, {"1", "1", "2024", "12h", "0"})));
+TEST(EsitiDelLuogo, FiveTextsMustBeNumbersAndDatesBeyondThePreciseSpanAreRefused) {
+    const auto e = Esegui(Con({"--osserva"}, Con(ROMA, {"1", "1", "2024", "12h", "0"})));
     EXPECT_EQ(e.esito, cli::ESITO_ERRORE_USO);
     EXPECT_NE(e.errore.find("ORE non è un numero: '12h'"), std::string::npos) << e.errore;
-    e = Esegui(Con({"--apparizioni"}, Con(ROMA, {"1", "1", "300000", "12", "0"})));
-    EXPECT_EQ(e.esito, cli::ESITO_ERRORE_CALCOLO);
-    EXPECT_EQ(e.uscita, "");
-    EXPECT_EQ(e.errore, "effemeridi: Data fuori dall'intervallo di calcolo\n");
+    // Beyond 1000-3000 nothing is extrapolated: exit 1, the span named, nothing printed.
+    for (const char* anno : {"999", "3000", "50000", "300000", "-4000"}) {
+        for (const char* modo : {"--osserva", "--apparizioni"}) {
+            const auto fuori = Esegui(Con({modo}, Con(ROMA, {"21", "6", anno, "12", "0"})));
+            EXPECT_EQ(fuori.esito, cli::ESITO_ERRORE_CALCOLO) << modo << ' ' << anno;
+            EXPECT_EQ(fuori.uscita, "") << modo << ' ' << anno;
+            EXPECT_EQ(fuori.errore, "effemeridi: Data fuori dall'intervallo dei calcoli precisi "
+                                    "(dal 1° gennaio 1000 al 1° gennaio 3000)\n")
+                << modo << ' ' << anno;
+        }
+    }
 }
 
 // ---- The formats ----
@@ -300,28 +339,28 @@ TEST(OsservaCsv, NamedColumnsIsoMomentsWithTheZonesOffsetAcrossTheChange) {
 }
 
 // JSON and CSV carry the same values: strings for the date and the moments, numbers, and
-// null for the empty CSV fields of events that do not happen (midsummer at Tromso).
+// null for the empty CSV fields of events that do not happen (midsummer at Tromso, the
+// planets at Utqiagvik in November), as in the references.
 TEST(OsservaJson, ReadsBackAsTheCsvWithNullForAbsentEvents) {
-    const V tromso =
-        Con({"--osserva", "--righe", "2", "--luogo", "69.65N,18.96E", "--fuso", "Europe/Oslo"},
-            {"20", "6", "2024", "12", "0"});
-    const auto csv = Esegui(Con(tromso, {"--formato", "csv"}));
-    const auto json = Esegui(Con(tromso, {"--formato", "json"}));
-    ASSERT_EQ(json.esito, cli::ESITO_OK) << json.errore;
-    std::vector<std::string> nomi;
-    const auto righe = LeggiCsv(csv.uscita, &nomi);
-    QJsonParseError errore{};
-    const auto documento = QJsonDocument::fromJson(QByteArray::fromStdString(json.uscita), &errore);
-    ASSERT_EQ(errore.error, QJsonParseError::NoError) << json.uscita;
-    const QJsonArray elenco = documento.object().value("righe").toArray();
-    ASSERT_EQ(elenco.size(), 2);
-    ASSERT_EQ(righe.size(), 2u);
-    for (int n = 0; n < 2; ++n) {
-        const QJsonObject o = elenco[n].toObject();
+    for (const auto& r : RIFERIMENTI_OSSERVA) {
+        SCOPED_TRACE(r.fuso);
+        const auto csv = Esegui(RigaDi(r, "csv"));
+        const auto json = Esegui(RigaDi(r, "json"));
+        ASSERT_EQ(json.esito, cli::ESITO_OK) << json.errore;
+        std::vector<std::string> nomi;
+        const auto righe = LeggiCsv(csv.uscita, &nomi);
+        QJsonParseError errore{};
+        const auto documento =
+            QJsonDocument::fromJson(QByteArray::fromStdString(json.uscita), &errore);
+        ASSERT_EQ(errore.error, QJsonParseError::NoError) << json.uscita;
+        const QJsonArray elenco = documento.object().value("righe").toArray();
+        ASSERT_EQ(elenco.size(), 1);
+        ASSERT_EQ(righe.size(), 1u);
+        const QJsonObject o = elenco[0].toObject();
         EXPECT_EQ(o.keys().size(), static_cast<qsizetype>(CAMPI_GIORNO.size()));
         for (const auto& nome : CAMPI_GIORNO) {
             const QJsonValue v = o.value(QString::fromStdString(nome));
-            const std::string& campo = righe[static_cast<std::size_t>(n)].at(nome);
+            const std::string& campo = righe[0].at(nome);
             if (campo.empty()) {
                 EXPECT_TRUE(v.isNull()) << nome;
             } else if (v.isString()) {
@@ -331,44 +370,86 @@ TEST(OsservaJson, ReadsBackAsTheCsvWithNullForAbsentEvents) {
                 EXPECT_EQ(v.toDouble(), std::stod(campo)) << nome;
             }
         }
-        // The midnight Sun: no set, no twilight, no rise, no altitude at twilight.
-        for (const char* assente :
-             {"tramonto_sole", "fine_crepuscolo", "inizio_crepuscolo", "alba_sole",
-              "mercurio_altezza_sera", "venere_azimut_mattina"}) {
-            EXPECT_TRUE(o.value(assente).isNull()) << assente;
+        for (std::size_t m = 0; m < MOMENTI.size(); ++m) {
+            EXPECT_EQ(o.value(QString::fromStdString(MOMENTI[m])).isNull(),
+                      std::isnan(r.momenti[m]))
+                << MOMENTI[m];
         }
+        // A night without dusk still has the planets' evening places (at the Sun's lowest).
+        EXPECT_TRUE(o.value("mercurio_altezza_sera").isDouble());
         EXPECT_TRUE(o.value("venere_magnitudine").isDouble());
     }
-    EXPECT_EQ(elenco[1].toObject().value("data").toString(), "2024-06-21");
 }
 
-TEST(OsservaTesto, LocalHoursAndMinutesRegionalSeparatorDashesForAbsentEvents) {
-    auto e =
-        Esegui(Con({"--osserva", "--righe", "2"}, Con(ROMA, {"30", "3", "2024", "12", "0"})), ",");
-    ASSERT_EQ(e.esito, cli::ESITO_OK) << e.errore;
-    auto linee = Dividi(e.uscita, '\n');
-    ASSERT_EQ(linee.size(), 5u); // two heading lines, two rows, the final break
-    for (const char* gruppo : {"Sole", "Mercurio", "Venere"}) {
-        EXPECT_NE(linee[0].find(gruppo), std::string::npos) << gruppo;
+// A reference's local reading, "YYYY-MM-DDTHH:MM:SS", rounded to the nearest minute (half
+// a minute up) and written as the text table writes it for the row's date: "HH:MM", with
+// " (+1)" when it falls on the next date. Near half a minute either rounding is accepted:
+// the reference and the program differ by a second or so.
+std::vector<std::string> OreAttese(const std::string& lettura, const std::array<int, 3>& data) {
+    const QDateTime letta = QDateTime::fromString(QString::fromStdString(lettura), Qt::ISODate)
+                                .toTimeZone(QTimeZone::utc());
+    const QDateTime fuso(letta.date(), letta.time(), QTimeZone::utc());
+    const int secondi = fuso.time().second();
+    std::vector<int> scarti{secondi < 30 ? -secondi : 60 - secondi};
+    if (std::abs(secondi - 30) <= 5) {
+        scarti = {-secondi, 60 - secondi};
     }
-    EXPECT_EQ(linee[1].rfind("Data", 0), 0u);
-    // Sunset, end and start of twilight and sunrise in local time: 18:34 on winter time,
-    // 19:35 on summer time the day after.
-    EXPECT_NE(linee[2].find("30/3/2024     18:34       19:02         05:28  05:56"),
-              std::string::npos)
-        << linee[2];
-    EXPECT_NE(linee[3].find("31/3/2024     19:35       20:03         06:26  06:54"),
-              std::string::npos)
-        << linee[3];
-    EXPECT_NE(linee[3].find(",9"), std::string::npos) << "decimal comma: " << linee[3];
-    EXPECT_EQ(linee[3].find('.'), std::string::npos) << linee[3];
-    e = Esegui({"--osserva", "--luogo", "69.65N,18.96E", "--fuso", "Europe/Oslo", "21", "6", "2024",
-                "12", "0"});
-    linee = Dividi(e.uscita, '\n');
-    ASSERT_EQ(linee.size(), 4u);
-    // The midnight Sun: the four Sun columns, right-aligned dashes.
-    EXPECT_EQ(linee[2].rfind("21/6/2024         —           —             —     —  ", 0), 0u)
-        << linee[2];
+    std::vector<std::string> attese;
+    for (int scarto : scarti) {
+        const QDateTime arrotondata = fuso.addSecs(scarto);
+        std::string testo = arrotondata.time().toString("HH:mm").toStdString();
+        const qint64 giorni = QDate(data[0], data[1], data[2]).daysTo(arrotondata.date());
+        if (giorni != 0) {
+            testo += (giorni > 0 ? " (+" : " (") + std::to_string(giorni) + ")";
+        }
+        attese.push_back(testo);
+    }
+    return attese;
+}
+
+// The text table's cells of a row: columns stand two spaces or more apart.
+std::vector<std::string> Celle(const std::string& riga) {
+    std::vector<std::string> celle;
+    const QStringList parti =
+        QString::fromStdString(riga).trimmed().split(QRegularExpression("\\s{2,}"));
+    for (const QString& p : parti) {
+        celle.push_back(p.toStdString());
+    }
+    return celle;
+}
+
+TEST(OsservaTesto, LocalTimesRoundedToTheMinuteMarkedWhenOnAnotherDateDashesWhenAbsent) {
+    // The text table's columns of the eight moments.
+    constexpr std::array<std::size_t, 8> COLONNE{1, 2, 3, 4, 5, 6, 14, 15};
+    int segnati = 0;
+    for (const auto& r : RIFERIMENTI_OSSERVA) {
+        SCOPED_TRACE(testing::Message() << r.fuso << ' ' << r.data[0] << '-' << r.data[1] << '-'
+                                        << r.data[2]);
+        V argomenti = RigaDi(r, "testo");
+        const auto e = Esegui(argomenti, ",");
+        ASSERT_EQ(e.esito, cli::ESITO_OK) << e.errore;
+        const auto linee = Dividi(e.uscita, '\n');
+        ASSERT_EQ(linee.size(), 4u) << e.uscita; // two heading lines, the row, the final break
+        const auto celle = Celle(linee[2]);
+        ASSERT_EQ(celle.size(), 23u) << linee[2];
+        EXPECT_EQ(celle[0], std::to_string(r.data[2]) + "/" + std::to_string(r.data[1]) + "/" +
+                                std::to_string(r.data[0]));
+        for (std::size_t m = 0; m < COLONNE.size(); ++m) {
+            const std::string& cella = celle[COLONNE[m]];
+            if (std::string(r.locali[m]).empty()) {
+                EXPECT_EQ(cella, "—") << MOMENTI[m];
+                continue;
+            }
+            const auto attese = OreAttese(r.locali[m], r.data);
+            EXPECT_NE(std::find(attese.begin(), attese.end(), cella), attese.end())
+                << MOMENTI[m] << ": " << cella << " for " << r.locali[m];
+            segnati += cella.find('(') != std::string::npos ? 1 : 0;
+        }
+        // Numbers with the regional separator given.
+        EXPECT_NE(celle[7].find(','), std::string::npos) << celle[7];
+        EXPECT_EQ(linee[2].find('.'), std::string::npos) << linee[2];
+    }
+    EXPECT_GE(segnati, 1); // Venus setting after midnight in Kashgar
 }
 
 TEST(ApparizioniFormati, CsvAndJsonHoldTheNamedFields) {
@@ -421,60 +502,30 @@ TEST(CampiCielo, IsoDatesBeyondFourDigitsAndOffsetsWithSeconds) {
 
 // ---- The values, wired through ----
 
-// tools/riferimenti_effemeridi.py: PyEphem under the same definitions on two days the
-// clocks change. Moments: Sun set, end and start of civil twilight, sunrise, Mercury set and
-// rise, Venus set and rise (JD, UT); Mercury's and Venus's altitude at the end of
-// twilight; their magnitudes at noon (Mallama & Hilton on PyEphem's distances).
-struct Riferimento {
-    const char* fuso;
-    double latitudine;
-    double longitudine;
-    std::array<int, 3> data;
-    std::array<double, 8> momenti;
-    std::array<double, 2> altezzeSera;
-    std::array<double, 2> magnitudini;
-};
-
-const std::array<Riferimento, 2> RIFERIMENTI{{
-    // Generated by tools/riferimenti_effemeridi.py from PyEphem 4.1.4.
-    {"Europe/Rome",
-     41.9,
-     12.5,
-     {2024, 3, 31},
-     {2460401.232482179, 2460401.252038396, 2460400.684646689, 2460400.704148573, 2460401.291837769,
-      2460400.719977999, 2460401.169522911, 2460400.683404574},
-     {9.790026034, -22.409961657},
-     {1.12733441, -3.875697172}},
-    {"Australia/Sydney",
-     -33.87,
-     151.21,
-     {2024, 4, 7},
-     {2460407.820955605, 2460407.838330081, 2460407.324164176, 2460407.341555751, 2460407.825925797,
-      2460407.372582042, 2460407.796243624, 2460407.290573939},
-     {-4.180046744, -13.093036361},
-     {3.834729043, -3.876023211}},
-}};
-
-TEST(OsservaRiferimenti, ARowOfEachHemisphereAgreesWithPyEphem) {
-    for (const auto& r : RIFERIMENTI) {
-        const std::string luogo =
-            std::to_string(r.latitudine) + "," + std::to_string(r.longitudine);
-        const auto e = Esegui({"--osserva", "--formato", "csv", "--luogo", luogo, "--fuso", r.fuso,
-                               std::to_string(r.data[2]), std::to_string(r.data[1]),
-                               std::to_string(r.data[0]), "12", "0"});
+TEST(OsservaRiferimenti, EveryRowAgreesWithPyEphemMomentsDatesAltitudesMagnitudes) {
+    for (const auto& r : RIFERIMENTI_OSSERVA) {
+        SCOPED_TRACE(testing::Message() << r.fuso << ' ' << r.data[0] << '-' << r.data[1] << '-'
+                                        << r.data[2]);
+        const auto e = Esegui(RigaDi(r, "csv"));
         ASSERT_EQ(e.esito, cli::ESITO_OK) << e.errore;
         std::vector<std::string> nomi;
         const auto righe = LeggiCsv(e.uscita, &nomi);
         ASSERT_EQ(righe.size(), 1u);
+        const auto& riga = righe[0];
         for (std::size_t m = 0; m < MOMENTI.size(); ++m) {
-            const double tolleranza = (m < 4 ? 1.0 : 3.0) / 1440; // a minute, three for planets
-            EXPECT_NEAR(GiornoGiuliano(righe[0].at(MOMENTI[m])), r.momenti[m], tolleranza)
-                << r.fuso << ' ' << MOMENTI[m] << ' ' << righe[0].at(MOMENTI[m]);
+            const std::string& campo = riga.at(MOMENTI[m]);
+            if (std::isnan(r.momenti[m])) {
+                EXPECT_EQ(campo, "") << MOMENTI[m];
+                continue;
+            }
+            // A moment within 0.1 minute; on the zone's clock, with the reference's date.
+            EXPECT_NEAR(GiornoGiuliano(campo), r.momenti[m], 0.1 / 1440) << MOMENTI[m] << ' ' << campo;
+            EXPECT_EQ(campo.substr(0, 10), std::string(r.locali[m]).substr(0, 10)) << MOMENTI[m];
         }
-        EXPECT_NEAR(std::stod(righe[0].at("mercurio_altezza_sera")), r.altezzeSera[0], 0.15);
-        EXPECT_NEAR(std::stod(righe[0].at("venere_altezza_sera")), r.altezzeSera[1], 0.05);
-        EXPECT_NEAR(std::stod(righe[0].at("mercurio_magnitudine")), r.magnitudini[0], 0.1);
-        EXPECT_NEAR(std::stod(righe[0].at("venere_magnitudine")), r.magnitudini[1], 0.05);
+        EXPECT_NEAR(std::stod(riga.at("mercurio_altezza_sera")), r.altezzeSera[0], 0.01);
+        EXPECT_NEAR(std::stod(riga.at("venere_altezza_sera")), r.altezzeSera[1], 0.01);
+        EXPECT_NEAR(std::stod(riga.at("mercurio_magnitudine")), r.magnitudini[0], 0.05);
+        EXPECT_NEAR(std::stod(riga.at("venere_magnitudine")), r.magnitudini[1], 0.01);
     }
 }
 
