@@ -35,13 +35,26 @@ qint64 Millisecondi(double giornoGiuliano) {
         std::llround((giornoGiuliano - GIORNO_GIULIANO_1970) * static_cast<double>(MS_GIORNO)));
 }
 
-// Given: a moment (milliseconds since 1970, UTC), the zone's offset there (seconds) and the
-// rounding step (seconds). Returns: the local reading rounded to the step, half a step up.
-OraLocale Lettura(qint64 ms, int scarto, qint64 passo) {
+// Given: a moment (milliseconds since 1970, UTC), the zone's offset at any moment
+// (seconds, from milliseconds since 1970) and the rounding step (seconds).
+// Returns: the local reading rounded to the step, half a step up, with the offset in force
+//          at the rounded reading: just before a clock change the reading rounds across
+//          it (00:59:59.6 UT on a spring-forward day in Rome reads 03:00:00, never the
+//          02:00:00 that the clock skips).
+template <typename ScartoA>
+OraLocale Lettura(qint64 ms, const ScartoA& scartoA, qint64 passo) {
     const qint64 passoMs = passo * 1000;
-    const qint64 letti = ms + qint64{scarto} * 1000 + passoMs / 2;
-    // Floor division: the reading may lie before 1970.
-    const qint64 locali = (letti >= 0 ? letti / passoMs : -((-letti - 1) / passoMs) - 1) * passoMs;
+    const auto arrotonda = [&](int scarto) {
+        const qint64 letti = ms + qint64{scarto} * 1000 + passoMs / 2;
+        // Floor division: the reading may lie before 1970.
+        return (letti >= 0 ? letti / passoMs : -((-letti - 1) / passoMs) - 1) * passoMs;
+    };
+    int scarto = scartoA(ms);
+    qint64 locali = arrotonda(scarto);
+    if (const int dopo = scartoA(locali - qint64{scarto} * 1000); dopo != scarto) {
+        scarto = dopo;
+        locali = arrotonda(scarto);
+    }
     const QDate data = DataDi(locali);
     return {data,
             QTime::fromMSecsSinceStartOfDay(static_cast<int>(locali - MezzanotteLocale(data))),
@@ -102,17 +115,17 @@ std::optional<qint64> Orologio::Mezzogiorno(QDate data) const {
 
 OraLocale Orologio::Locale(double giornoGiuliano) const {
     const qint64 ms = Millisecondi(giornoGiuliano);
-    return Lettura(ms, Scarto(ms), 1);
+    return Lettura(ms, [this](qint64 t) { return Scarto(t); }, 1);
 }
 
 OraLocale Orologio::AlMinuto(double giornoGiuliano) const {
     const qint64 ms = Millisecondi(giornoGiuliano);
-    return Lettura(ms, Scarto(ms), 60);
+    return Lettura(ms, [this](qint64 t) { return Scarto(t); }, 60);
 }
 
 OraLocale AlMinuto(double giornoGiuliano, const QTimeZone& fuso) {
     const qint64 ms = Millisecondi(giornoGiuliano);
-    return Lettura(ms, fuso.offsetFromUtc(InUt(ms)), 60);
+    return Lettura(ms, [&fuso](qint64 t) { return fuso.offsetFromUtc(InUt(t)); }, 60);
 }
 
 QString OraDelGiorno(const OraLocale& ora, QDate giorno) {

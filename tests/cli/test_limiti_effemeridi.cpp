@@ -1,7 +1,9 @@
-// effemeridi on moments outside the model's range: exit code 1 and the one Italian
-// message at once, nothing on standard output, in every form of the command.
+// effemeridi on moments outside the range of its computations: exit code 1 and one Italian
+// message at once, nothing on standard output, in every form of the command: the window's
+// method names its own range, the precise forms (the sky from a place) the span 1000-3000.
 #include "astro/errore.h"
 #include "cli/effemeridi.h"
+#include "posizioni/intervallo.h"
 #include "tests/date_lontane.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +16,15 @@ namespace {
 
 class EffemeridiLimiti : public testing::TestWithParam<prove::DataLontana> {
   protected:
-    void AtteseRifiuto(std::vector<std::string> opzioni) {
+    void AtteseRifiuto(std::vector<std::string> opzioni,
+                       const std::string& messaggio = astro::MESSAGGIO_FUORI_INTERVALLO) {
         const auto& d = GetParam().data;
         opzioni.insert(opzioni.end(), {d.giorno, d.mese, d.anno, d.ore, d.minuti});
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_EQ(cli::Effemeridi(opzioni, out, err, "."), cli::ESITO_ERRORE_CALCOLO);
         EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(err.str(),
-                  std::string("effemeridi: ") + astro::MESSAGGIO_FUORI_INTERVALLO + "\n");
+        EXPECT_EQ(err.str(), "effemeridi: " + messaggio + "\n");
     }
 };
 
@@ -39,8 +41,10 @@ TEST_P(EffemeridiLimiti, SearchIsRefused) {
 }
 
 TEST_P(EffemeridiLimiti, SkyFromAPlaceIsRefused) {
-    AtteseRifiuto({"--osserva", "--righe", "3", "--luogo", "41.9,12.5", "--fuso", "Europe/Rome"});
-    AtteseRifiuto({"--apparizioni", "--luogo", "-33.87,151.21", "--fuso", "Australia/Sydney"});
+    AtteseRifiuto({"--osserva", "--righe", "3", "--luogo", "41.9,12.5", "--fuso", "Europe/Rome"},
+                  posizioni::MESSAGGIO_FUORI_INTERVALLO_PRECISO);
+    AtteseRifiuto({"--apparizioni", "--luogo", "-33.87,151.21", "--fuso", "Australia/Sydney"},
+                  posizioni::MESSAGGIO_FUORI_INTERVALLO_PRECISO);
 }
 
 INSTANTIATE_TEST_SUITE_P(DateLontane, EffemeridiLimiti, testing::ValuesIn(prove::DateLontane()),
