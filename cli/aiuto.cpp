@@ -77,10 +77,12 @@ fuso.
                        indicata sull'errore standard
       --fuso=ZONA      fuso orario IANA, come Europe/Rome, ora legale compresa
                        (predefinito: quello del sistema)
-Il tramonto e la fine del crepuscolo sono i primi dopo il mezzogiorno locale, il
-sorgere e l'inizio del crepuscolo gli ultimi prima; un evento che non avviene
-entro 24 ore (giorno o notte polare, pianeta che non tramonta) manca: "—" nel
-testo, campo vuoto nel CSV, null nel JSON. Orari locali HH:MM nel testo, ISO 8601
+Ogni giorno locale si regola sul passaggio del Sole in meridiano di quella data:
+il tramonto e la fine del crepuscolo sono i primi dopo, il sorgere e l'inizio del
+crepuscolo gli ultimi prima; un evento che non avviene entro 24 ore (giorno o
+notte polare, pianeta che non tramonta) manca: "—" nel testo, campo vuoto nel
+CSV, null nel JSON; nel testo un evento di un'altra data locale ha accanto il
+numero di giorni, come 00:12 (+1). Orari locali HH:MM nel testo, ISO 8601
 con lo scarto dal Tempo Universale in CSV e JSON (2024-03-31T19:34:47+02:00).
 
 Posizioni precise (con --posizioni): per ogni istante, a partire da quello dato
