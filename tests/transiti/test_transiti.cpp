@@ -4,7 +4,7 @@
 #include "cielo/transiti.h"
 
 #include "posizioni/intervallo.h"
-#include "riferimenti_transiti.inc"
+#include "tests/transiti/riferimenti.h"
 
 #include <erfa.h>
 #include <gtest/gtest.h>
@@ -67,23 +67,10 @@ TEST(Transiti, ContattiPubblicatiDiMercurio) {
     }
 }
 
-struct Riferimento {
-    Corpo pianeta;
-    std::array<double, cielo::CONTATTI> istanti; // 0: absent
-    double separazione;                          // arc-seconds
-};
-
-struct RiferimentoDalLuogo {
-    Corpo pianeta;
-    const char* luogo;
-    posizioni::Osservatore osservatore;
-    std::array<double, cielo::CONTATTI> istanti;
-    double separazione;
-    std::array<double, cielo::CONTATTI> altezzaSole;
-};
-
-const std::vector<Riferimento> GEOCENTRICI = {RIFERIMENTI_GEOCENTRICI};
-const std::vector<RiferimentoDalLuogo> DAL_LUOGO = {RIFERIMENTI_DAL_LUOGO};
+using prove::DAL_LUOGO;
+using prove::GEOCENTRICI;
+using prove::Riferimento;
+using prove::RiferimentoDalLuogo;
 
 // A transit is grazing when its least distance exceeds 95 % of the Sun's radius.
 bool Radente(Corpo pianeta, double massimo, double separazione) {

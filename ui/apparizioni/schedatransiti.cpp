@@ -39,16 +39,35 @@ struct Ricerca {
 
 struct Trovati {
     std::vector<cielo::Transito> transiti;
-    std::vector<cielo::Visibilita> visibili;
+    std::vector<cielo::TransitoDalLuogo> locali; // from the place, one a transit
 };
 
 Trovati Cerca(const Ricerca& r) {
     Trovati t;
     t.transiti = cielo::Transiti(r.da, r.a, r.pianeti);
     for (const cielo::Transito& transito : t.transiti) {
-        t.visibili.push_back(cielo::DalLuogo(transito, r.osservatore).visibile);
+        t.locali.push_back(cielo::DalLuogo(transito, r.osservatore));
     }
     return t;
+}
+
+// Given: a transit and the list. Returns: the row of the same transit (the same planet, the
+// greatest transit within a day), if listed.
+std::optional<int> Riga(const cielo::Transito& cercato, const std::vector<cielo::Transito>& elenco) {
+    for (std::size_t n = 0; n < elenco.size(); ++n) {
+        if (elenco[n].pianeta == cercato.pianeta &&
+            std::fabs(*elenco[n].geocentrico.istanti[cielo::MASSIMO] -
+                      *cercato.geocentrico.istanti[cielo::MASSIMO]) < 1) {
+            return static_cast<int>(n);
+        }
+    }
+    return std::nullopt;
+}
+
+// Given: two places. Returns: true when they are the same place on the same clock.
+bool Stesso(const luogo::LuogoNominato& a, const luogo::LuogoNominato& b) {
+    return a.luogo.latitudine == b.luogo.latitudine && a.luogo.longitudine == b.luogo.longitudine &&
+           a.luogo.quota == b.luogo.quota && a.fuso == b.fuso;
 }
 
 QString Visibile(cielo::Visibilita v) {
@@ -107,12 +126,14 @@ SchedaTransiti::SchedaTransiti(QWidget* genitore) : QWidget(genitore) {
     dal_->setRange(1000, 2999);
     dal_->setValue(QDate::currentDate().year());
     dal_->setAccessibleName(QStringLiteral("Primo anno dei transiti"));
+    dal_->setKeyboardTracking(false); // a search for the year typed, not for each digit
     anni_ = new QSpinBox(this);
     anni_->setObjectName(QStringLiteral("TransitiAnni"));
     anni_->setRange(1, 2000);
     anni_->setValue(100);
     anni_->setSuffix(QStringLiteral(" anni"));
     anni_->setAccessibleName(QStringLiteral("Anni in cui cercare i transiti"));
+    anni_->setKeyboardTracking(false);
     pianeta_ = new QComboBox(this);
     pianeta_->setObjectName(QStringLiteral("TransitiPianeta"));
     pianeta_->addItems({QStringLiteral("Mercurio e Venere"), QStringLiteral("Mercurio"),
@@ -204,6 +225,11 @@ SchedaTransiti::SchedaTransiti(QWidget* genitore) : QWidget(genitore) {
 }
 
 void SchedaTransiti::ImpostaLuogo(const luogo::LuogoNominato& luogo) {
+    // The window gives its place at every recompute: the same place keeps the list and the
+    // transit chosen.
+    if (luogo_ && Stesso(*luogo_, luogo)) {
+        return;
+    }
     luogo_ = luogo;
     Cerca();
 }
@@ -234,7 +260,11 @@ void SchedaTransiti::Cerca() {
                 if (generazione != generazione_) {
                     return; // a later search is under way
                 }
+                // The transit chosen stays chosen when the new list holds it.
+                const std::optional<int> scelto =
+                    dati_ ? Riga(dati_->transito, trovati.transiti) : std::nullopt;
                 transiti_ = trovati.transiti;
+                locali_ = trovati.locali;
                 const QTimeZone fuso(luogo_->fuso);
                 elenco_->setRowCount(0);
                 for (std::size_t n = 0; n < transiti_.size(); ++n) {
@@ -247,7 +277,7 @@ void SchedaTransiti::Cerca() {
                     elenco_->setItem(riga, 1, Cella(t.pianeta == posizioni::Corpo::Mercurio
                                                         ? QStringLiteral("Mercurio")
                                                         : QStringLiteral("Venere")));
-                    elenco_->setItem(riga, 2, Cella(Visibile(trovati.visibili[n])));
+                    elenco_->setItem(riga, 2, Cella(Visibile(locali_[n].visibile)));
                     elenco_->setItem(riga, 3, Cella(grafici::Italiano().toString(
                                                   t.geocentrico.separazioneMinima, 'f', 1)));
                 }
@@ -259,7 +289,7 @@ void SchedaTransiti::Cerca() {
                                                   : QString()));
                 csv_->setEnabled(!transiti_.empty());
                 if (!transiti_.empty()) {
-                    elenco_->selectRow(0);
+                    elenco_->selectRow(scelto.value_or(0));
                 } else {
                     dati_.reset();
                     immagine_->setEnabled(false);
@@ -318,11 +348,10 @@ QString SchedaTransiti::EsportaCsv(const QString& file) const {
         return scrittura::ErroreScrittura(file, QStringLiteral("nessun luogo"));
     }
     const QTimeZone fuso(luogo_->fuso);
-    const posizioni::Osservatore osservatore{luogo_->luogo.latitudine, luogo_->luogo.longitudine,
-                                             luogo_->luogo.quota};
     QByteArray testo = "pianeta,momento,ora_locale,ut,altezza_sole,azimut_sole,visibile\n";
-    for (const cielo::Transito& t : transiti_) {
-        const cielo::TransitoDalLuogo locale = cielo::DalLuogo(t, osservatore);
+    for (std::size_t n = 0; n < transiti_.size(); ++n) {
+        const cielo::Transito& t = transiti_[n];
+        const cielo::TransitoDalLuogo& locale = locali_[n];
         for (int k = 0; k < cielo::CONTATTI; ++k) {
             const auto& istante = locale.contatti.istanti[k];
             if (!istante) {

@@ -80,6 +80,7 @@ class SchedaTransiti : public QWidget {
     QPushButton* csv_;
     std::optional<luogo::LuogoNominato> luogo_;
     std::vector<cielo::Transito> transiti_;
+    std::vector<cielo::TransitoDalLuogo> locali_; // from the place, one a listed transit
     std::optional<grafici::DatiTransito> dati_;
     quint64 generazione_ = 0;
 };
