@@ -2,6 +2,7 @@
 
 #include "grafici/disco.h"
 #include "grafici/stile.h"
+#include "luogo/orologio.h"
 #include "posizioni/direzione.h"
 #include "scrittura/figura.h"
 
@@ -247,8 +248,7 @@ void Astri(QPainter& pittore, const Proiezione& p, const CieloDelCrepuscolo& cie
 
 QString TitoloDoveGuardare(const CieloDelCrepuscolo& cielo) {
     const QTimeZone fuso(cielo.luogo.fuso);
-    const QString ora =
-        luogo::Momento(cielo.momento).toTimeZone(fuso).toString(QStringLiteral("HH:mm"));
+    const QString ora = luogo::AlMinuto(cielo.momento, fuso).ora.toString(QStringLiteral("HH:mm"));
     return QStringLiteral("Dove guardare da %1: %2, %3 del crepuscolo civile alle %4 (%5)")
         .arg(NomeDelLuogo(cielo.luogo),
              Italiano().toString(cielo.data, QStringLiteral("dddd d MMMM yyyy")),

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSettings>
@@ -516,9 +517,29 @@ class ProvaApparizioni : public QObject {
                      atteso.convertToFormat(QImage::Format_RGB32));
             QVERIFY(!disco->accessibleDescription().isEmpty());
         }
-        const QTimeZone roma("Europe/Rome");
-        QCOMPARE(Controllo<QLabel>(F(), "TramontoSole")->text(),
-                 luogo::Momento(*giorno.tramontoSole).toTimeZone(roma).toString("HH:mm"));
+    }
+
+    // The day panel's times are effemeridi --osserva's for the same place and date, each
+    // rounded to the nearest minute the same way.
+    void pannelloComeEffemeridi() {
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+        F().Vista()->PortaCursore(QDate(2025, 3, 20));
+        QTest::keyClick(F().Vista()->Vista(), Qt::Key_Return);
+        QVERIFY(Controllo<QGroupBox>(F(), "PannelloGiorno")->title().endsWith("20 marzo 2025"));
+        std::ostringstream out, err;
+        QCOMPARE(cli::Effemeridi({"--osserva", "--luogo", "41.9,12.5", "--fuso", "Europe/Rome",
+                                  "20", "3", "2025", "12", "0"},
+                                 out, err, ","),
+                 0);
+        const QStringList righe = QString::fromStdString(out.str()).split('\n');
+        const QStringList celle = righe.at(2).trimmed().split(QRegularExpression("\\s{2,}"));
+        const std::pair<const char*, int> ore[] = {
+            {"TramontoSole", 1},    {"FineCrepuscoloSole", 2}, {"InizioCrepuscoloSole", 3},
+            {"AlbaSole", 4},        {"TramontoMercurio", 5},   {"SorgereMercurio", 6},
+            {"TramontoVenere", 14}, {"SorgereVenere", 15}};
+        for (const auto& [nome, colonna] : ore) {
+            QCOMPARE(Controllo<QLabel>(F(), nome)->text(), celle.at(colonna));
+        }
     }
 
     // The day panel from Sydney on the morning of 24 December 2025, Mercury a morning

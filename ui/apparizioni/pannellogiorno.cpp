@@ -4,6 +4,7 @@
 #include "astro/procedura.h"
 #include "grafici/stile.h"
 #include "luogo/luogo.h"
+#include "luogo/orologio.h"
 #include "posizioni/direzione.h"
 #include "posizioni/istante.h"
 #include "ui/apparizioni/vistaoculare.h"
@@ -54,11 +55,13 @@ constexpr PannelloGiorno::Riga PRIMA_DEL_SOLE = PannelloGiorno::InizioCrepuscolo
 constexpr PannelloGiorno::Riga PRIMA_DEI_PIANETI = PannelloGiorno::Tramonto;
 constexpr PannelloGiorno::Riga PRIMA_DEL_MEZZOGIORNO = PannelloGiorno::Magnitudine;
 
-QString Ora(const std::optional<double>& jd, const QTimeZone& fuso) {
+// A moment on the zone's clock rounded to the nearest minute as effemeridi writes it,
+// marked (+1) or (-1) when it falls on another date than the panel's; a dash when absent.
+QString Ora(const std::optional<double>& jd, const QTimeZone& fuso, QDate giorno) {
     if (!jd) {
         return QStringLiteral("—");
     }
-    return luogo::Momento(*jd).toTimeZone(fuso).toString(QStringLiteral("HH:mm"));
+    return luogo::OraDelGiorno(luogo::AlMinuto(*jd, fuso), giorno);
 }
 
 QString Gradi(double valore, int decimali = 1) {
@@ -203,25 +206,25 @@ void PannelloGiorno::Mostra(const grafici::DatiApparizioni& dati, std::size_t in
     const cielo::GiornoCielo& g = dati.giorni.at(indice);
     const QTimeZone fuso(dati.richiesta.luogo.fuso);
     const QLocale it = grafici::Italiano();
-    setTitle(QStringLiteral("Il giorno: ") +
-             it.toString(dati.Data(indice), QStringLiteral("dddd d MMMM yyyy")));
+    const QDate giorno = dati.Data(indice);
+    setTitle(QStringLiteral("Il giorno: ") + it.toString(giorno, QStringLiteral("dddd d MMMM yyyy")));
     ore_->setText(QStringLiteral("Ore locali del fuso %1; altezze e azimut in gradi.")
                       .arg(QString::fromLatin1(dati.richiesta.luogo.fuso)));
     const auto scrivi = [this](Riga riga, int colonna, const QString& testo) {
         valori_[riga][std::size_t(colonna)]->setText(testo);
     };
-    scrivi(InizioCrepuscolo, 0, Ora(g.inizioCrepuscolo, fuso));
-    scrivi(Alba, 0, Ora(g.albaSole, fuso));
-    scrivi(TramontoSole, 0, Ora(g.tramontoSole, fuso));
-    scrivi(FineCrepuscolo, 0, Ora(g.fineCrepuscolo, fuso));
+    scrivi(InizioCrepuscolo, 0, Ora(g.inizioCrepuscolo, fuso, giorno));
+    scrivi(Alba, 0, Ora(g.albaSole, fuso, giorno));
+    scrivi(TramontoSole, 0, Ora(g.tramontoSole, fuso, giorno));
+    scrivi(FineCrepuscolo, 0, Ora(g.fineCrepuscolo, fuso, giorno));
 
     const posizioni::Istante mezzogiorno(g.mezzogiorno);
     for (const cielo::Pianeta p : cielo::PIANETI) {
         const int i = int(p);
         const cielo::PianetaDelGiorno& d = g.Di(p);
         const posizioni::Posizione posizione = mezzogiorno.Di(CorpoPosizioni(p));
-        scrivi(Tramonto, i, Ora(d.tramonto, fuso));
-        scrivi(Sorgere, i, Ora(d.sorgere, fuso));
+        scrivi(Tramonto, i, Ora(d.tramonto, fuso, giorno));
+        scrivi(Sorgere, i, Ora(d.sorgere, fuso, giorno));
         scrivi(AltezzaSera, i, Altezza(d.sera));
         scrivi(AzimutSera, i, Azimut(d.sera));
         scrivi(AltezzaMattina, i, Altezza(d.mattina));
