@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace cli {
@@ -34,11 +35,10 @@ constexpr std::array<Voce<posizioni::Corpo>, 4> CORPI{
      {NOMI_CORPI[1].chiave, NOMI_CORPI[1].corpo},
      {NOMI_CORPI[2].chiave, NOMI_CORPI[2].corpo},
      {NOMI_CORPI[3].chiave, NOMI_CORPI[3].corpo}}};
-constexpr std::array<Voce<Formato>, 4> FORMATI{
-    {{"testo", Formato::Testo},
-     {"csv", Formato::Csv},
-     {"json", Formato::Json},
-     {"ics", Formato::Ics}}};
+constexpr std::array<Voce<Formato>, 4> FORMATI{{{"testo", Formato::Testo},
+                                                {"csv", Formato::Csv},
+                                                {"json", Formato::Json},
+                                                {"ics", Formato::Ics}}};
 
 constexpr std::array<const char*, 5> NOMI_TESTI{"GIORNO", "MESE", "ANNO", "ORE", "MINUTI"};
 
@@ -298,9 +298,10 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
 }
 
 Opzioni Leggi(const std::vector<std::string>& argomenti) {
-    static const std::array<std::string, 16> CON_VALORE{"--dove-guardare", "--anni",
-        "--righe", "--passo", "--cerca",          "--pianeta", "--formato", "--png",  "--scala",
-        "--luogo", "--fuso",  "--altezza-minima", "--giorni",  "--grafico", "--corpo", "--tipo"};
+    static const std::array<std::string, 16> CON_VALORE{
+        "--dove-guardare", "--anni",    "--righe", "--passo", "--cerca", "--pianeta",
+        "--formato",       "--png",     "--scala", "--luogo", "--fuso",  "--altezza-minima",
+        "--giorni",        "--grafico", "--corpo", "--tipo"};
     Opzioni o;
     bool soloTesti = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -347,6 +348,17 @@ Opzioni Leggi(const std::vector<std::string>& argomenti) {
     return o;
 }
 
+// Rifiuta
+// Given: a mode's option and the options of the other forms, each with whether it was given.
+// Throws: ErroreUso naming the first one given ("--righe non vale con --eventi").
+void Rifiuta(std::string_view modo, std::initializer_list<std::pair<bool, const char*>> altre) {
+    for (const auto& [data, nome] : altre) {
+        if (data) {
+            throw ErroreUso{std::string(nome) + " non vale con " + std::string(modo)};
+        }
+    }
+}
+
 // --osserva, --apparizioni or --grafico (alone, or with --apparizioni): the options of the
 // other forms are refused by name.
 void DalLuogo(const Opzioni& o, Richiesta& r) {
@@ -356,19 +368,15 @@ void DalLuogo(const Opzioni& o, Richiesta& r) {
     }
     const bool soloGrafico = o.grafico && !o.apparizioni;
     const std::string modo = o.osserva ? "--osserva" : soloGrafico ? "--grafico" : "--apparizioni";
-    for (const auto& [data, nome] : {std::pair{o.passo.has_value(), "--passo"},
-                                     {o.evento.has_value(), "--cerca"},
-                                     {o.png.has_value(), "--png"},
-                                     {o.osserva && o.pianeta, "--pianeta"},
-                                     {o.osserva && o.giorni, "--giorni"},
-                                     {o.osserva && o.altezzaMinima, "--altezza-minima"},
-                                     {!o.osserva && o.righe, "--righe"},
-                                     {soloGrafico && o.pianeta, "--pianeta"},
-                                     {soloGrafico && o.formato, "--formato"}}) {
-        if (data) {
-            throw ErroreUso{std::string(nome) + " non vale con " + modo};
-        }
-    }
+    Rifiuta(modo, {{o.passo.has_value(), "--passo"},
+                   {o.evento.has_value(), "--cerca"},
+                   {o.png.has_value(), "--png"},
+                   {o.osserva && o.pianeta, "--pianeta"},
+                   {o.osserva && o.giorni, "--giorni"},
+                   {o.osserva && o.altezzaMinima, "--altezza-minima"},
+                   {!o.osserva && o.righe, "--righe"},
+                   {soloGrafico && o.pianeta, "--pianeta"},
+                   {soloGrafico && o.formato, "--formato"}});
     if (o.righe.value_or(1) > MASSIMO_GIORNI) {
         throw ErroreUso{"troppe righe: " + o.righeTesto + " (al massimo " +
                         std::to_string(MASSIMO_GIORNI) + " con --osserva)"};
@@ -391,16 +399,12 @@ void DalLuogo(const Opzioni& o, Richiesta& r) {
 // --posizioni: a table of moments as the ephemeris table steps them, with the bodies and
 // the place; the options of the other forms are refused by name.
 void Posizioni(const Opzioni& o, Richiesta& r) {
-    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
-                                     {o.apparizioni, "--apparizioni"},
-                                     {o.grafico.has_value(), "--grafico"},
-                                     {o.evento.has_value(), "--cerca"},
-                                     {o.pianeta.has_value(), "--pianeta"},
-                                     {o.png.has_value(), "--png"}}) {
-        if (data) {
-            throw ErroreUso{std::string(nome) + " non vale con --posizioni"};
-        }
-    }
+    Rifiuta("--posizioni", {{o.osserva, "--osserva"},
+                            {o.apparizioni, "--apparizioni"},
+                            {o.grafico.has_value(), "--grafico"},
+                            {o.evento.has_value(), "--cerca"},
+                            {o.pianeta.has_value(), "--pianeta"},
+                            {o.png.has_value(), "--png"}});
     if (o.righe.value_or(1) > MASSIMO_RIGHE) {
         throw ErroreUso{"troppe righe: " + o.righeTesto + " (al massimo " +
                         std::to_string(MASSIMO_RIGHE) + " istanti con --posizioni)"};
@@ -417,21 +421,17 @@ void Posizioni(const Opzioni& o, Richiesta& r) {
 // --eventi: the almanac of a span of days; the options of the other forms are refused by
 // name.
 void Eventi(const Opzioni& o, Richiesta& r) {
-    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
-                                     {o.apparizioni, "--apparizioni"},
-                                     {o.posizioni, "--posizioni"},
-                                     {o.occultazioni, "--occultazioni"},
-                                     {o.grafico.has_value(), "--grafico"},
-                                     {o.evento.has_value(), "--cerca"},
-                                     {o.righe.has_value(), "--righe"},
-                                     {o.passo.has_value(), "--passo"},
-                                     {o.corpo.has_value(), "--corpo"},
-                                     {o.altezzaMinima.has_value(), "--altezza-minima"},
-                                     {o.png.has_value(), "--png"}}) {
-        if (data) {
-            throw ErroreUso{std::string(nome) + " non vale con --eventi"};
-        }
-    }
+    Rifiuta("--eventi", {{o.osserva, "--osserva"},
+                         {o.apparizioni, "--apparizioni"},
+                         {o.posizioni, "--posizioni"},
+                         {o.occultazioni, "--occultazioni"},
+                         {o.grafico.has_value(), "--grafico"},
+                         {o.evento.has_value(), "--cerca"},
+                         {o.righe.has_value(), "--righe"},
+                         {o.passo.has_value(), "--passo"},
+                         {o.corpo.has_value(), "--corpo"},
+                         {o.altezzaMinima.has_value(), "--altezza-minima"},
+                         {o.png.has_value(), "--png"}});
     if (o.giorni.value_or(1) > MASSIMO_GIORNI_EVENTI) {
         throw ErroreUso{"troppi giorni: " + o.giorniTesto + " (al massimo " +
                         std::to_string(MASSIMO_GIORNI_EVENTI) + " con --eventi)"};
@@ -451,22 +451,18 @@ void Eventi(const Opzioni& o, Richiesta& r) {
 // --transiti: the transits of a span of years from a place, optionally the first one's
 // picture; the options of the other forms are refused by name.
 void Transiti(const Opzioni& o, Richiesta& r) {
-    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
-                                     {o.apparizioni, "--apparizioni"},
-                                     {o.posizioni, "--posizioni"},
-                                     {o.eventi, "--eventi"},
-                                     {o.occultazioni, "--occultazioni"},
-                                     {o.evento.has_value(), "--cerca"},
-                                     {o.righe.has_value(), "--righe"},
-                                     {o.passo.has_value(), "--passo"},
-                                     {o.corpo.has_value(), "--corpo"},
-                                     {o.giorni.has_value(), "--giorni"},
-                                     {o.altezzaMinima.has_value(), "--altezza-minima"},
-                                     {o.png.has_value(), "--png"}}) {
-        if (data) {
-            throw ErroreUso{std::string(nome) + " non vale con --transiti"};
-        }
-    }
+    Rifiuta("--transiti", {{o.osserva, "--osserva"},
+                           {o.apparizioni, "--apparizioni"},
+                           {o.posizioni, "--posizioni"},
+                           {o.eventi, "--eventi"},
+                           {o.occultazioni, "--occultazioni"},
+                           {o.evento.has_value(), "--cerca"},
+                           {o.righe.has_value(), "--righe"},
+                           {o.passo.has_value(), "--passo"},
+                           {o.corpo.has_value(), "--corpo"},
+                           {o.giorni.has_value(), "--giorni"},
+                           {o.altezzaMinima.has_value(), "--altezza-minima"},
+                           {o.png.has_value(), "--png"}});
     if (o.anni.value_or(1) > MASSIMO_ANNI_TRANSITI) {
         throw ErroreUso{"troppi anni: " + o.anniTesto + " (al massimo " +
                         std::to_string(MASSIMO_ANNI_TRANSITI) + " con --transiti)"};
@@ -484,21 +480,17 @@ void Transiti(const Opzioni& o, Richiesta& r) {
 // --occultazioni: the Moon's occultations of the planets seen from a place over a span of
 // days; the options of the other forms are refused by name.
 void Occultazioni(const Opzioni& o, Richiesta& r) {
-    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
-                                     {o.apparizioni, "--apparizioni"},
-                                     {o.posizioni, "--posizioni"},
-                                     {o.eventi, "--eventi"},
-                                     {o.grafico.has_value(), "--grafico"},
-                                     {o.evento.has_value(), "--cerca"},
-                                     {o.righe.has_value(), "--righe"},
-                                     {o.passo.has_value(), "--passo"},
-                                     {o.corpo.has_value(), "--corpo"},
-                                     {o.altezzaMinima.has_value(), "--altezza-minima"},
-                                     {o.png.has_value(), "--png"}}) {
-        if (data) {
-            throw ErroreUso{std::string(nome) + " non vale con --occultazioni"};
-        }
-    }
+    Rifiuta("--occultazioni", {{o.osserva, "--osserva"},
+                               {o.apparizioni, "--apparizioni"},
+                               {o.posizioni, "--posizioni"},
+                               {o.eventi, "--eventi"},
+                               {o.grafico.has_value(), "--grafico"},
+                               {o.evento.has_value(), "--cerca"},
+                               {o.righe.has_value(), "--righe"},
+                               {o.passo.has_value(), "--passo"},
+                               {o.corpo.has_value(), "--corpo"},
+                               {o.altezzaMinima.has_value(), "--altezza-minima"},
+                               {o.png.has_value(), "--png"}});
     if (o.giorni.value_or(1) > MASSIMO_GIORNI_EVENTI) {
         throw ErroreUso{"troppi giorni: " + o.giorniTesto + " (al massimo " +
                         std::to_string(MASSIMO_GIORNI_EVENTI) + " con --occultazioni)"};
@@ -516,26 +508,22 @@ void Occultazioni(const Opzioni& o, Richiesta& r) {
 // twilight of the local date of the five texts, from the place; the options of the other
 // forms are refused by name.
 void DoveGuardare(const Opzioni& o, Richiesta& r) {
-    for (const auto& [data, nome] : {std::pair{o.osserva, "--osserva"},
-                                     {o.apparizioni, "--apparizioni"},
-                                     {o.posizioni, "--posizioni"},
-                                     {o.eventi, "--eventi"},
-                                     {o.transiti, "--transiti"},
-                                     {o.occultazioni, "--occultazioni"},
-                                     {o.grafico.has_value(), "--grafico"},
-                                     {o.evento.has_value(), "--cerca"},
-                                     {o.righe.has_value(), "--righe"},
-                                     {o.passo.has_value(), "--passo"},
-                                     {o.pianeta.has_value(), "--pianeta"},
-                                     {o.corpo.has_value(), "--corpo"},
-                                     {o.formato.has_value(), "--formato"},
-                                     {o.giorni.has_value(), "--giorni"},
-                                     {o.altezzaMinima.has_value(), "--altezza-minima"},
-                                     {o.png.has_value(), "--png"}}) {
-        if (data) {
-            throw ErroreUso{std::string(nome) + " non vale con --dove-guardare"};
-        }
-    }
+    Rifiuta("--dove-guardare", {{o.osserva, "--osserva"},
+                                {o.apparizioni, "--apparizioni"},
+                                {o.posizioni, "--posizioni"},
+                                {o.eventi, "--eventi"},
+                                {o.transiti, "--transiti"},
+                                {o.occultazioni, "--occultazioni"},
+                                {o.grafico.has_value(), "--grafico"},
+                                {o.evento.has_value(), "--cerca"},
+                                {o.righe.has_value(), "--righe"},
+                                {o.passo.has_value(), "--passo"},
+                                {o.pianeta.has_value(), "--pianeta"},
+                                {o.corpo.has_value(), "--corpo"},
+                                {o.formato.has_value(), "--formato"},
+                                {o.giorni.has_value(), "--giorni"},
+                                {o.altezzaMinima.has_value(), "--altezza-minima"},
+                                {o.png.has_value(), "--png"}});
     r.modo = Modo::DoveGuardare;
     r.doveGuardare = o.doveGuardare;
     r.mattina = o.mattina;
@@ -559,9 +547,9 @@ Richiesta Componi(const Opzioni& o) {
          {std::pair{o.luogo.has_value(), "--luogo"}, {o.fuso.has_value(), "--fuso"}}) {
         if (data && !dalLuogo && !o.posizioni && !o.eventi && !o.transiti && !o.occultazioni &&
             !o.doveGuardare) {
-            throw ErroreUso{std::string(nome) +
-                            " vale solo con --osserva, --apparizioni, --grafico, --posizioni, --eventi, --transiti, "
-                            "--occultazioni o --dove-guardare"};
+            throw ErroreUso{std::string(nome) + " vale solo con --osserva, --apparizioni, "
+                                                "--grafico, --posizioni, --eventi, --transiti, "
+                                                "--occultazioni o --dove-guardare"};
         }
     }
     for (const auto& [data, nome] : {std::pair{o.giorni.has_value(), "--giorni"},
