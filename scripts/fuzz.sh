@@ -22,10 +22,16 @@ declare -A SEMI=(
     [fuzz_pianeta]=cinque_testi
     [fuzz_effemeridi]=effemeridi
     [fuzz_momenti]=momenti
+    [fuzz_eventi]=eventi
+    [fuzz_transiti]=transiti
+)
+# The words of effemeridi's options, which libFuzzer splices into its inputs.
+declare -A DIZIONARI=(
+    [fuzz_effemeridi]=effemeridi.dict
 )
 BERSAGLI=("$@")
 [ ${#BERSAGLI[@]} -gt 0 ] || BERSAGLI=(fuzz_letture fuzz_giorno_successivo fuzz_pianeta fuzz_effemeridi
-    fuzz_momenti)
+    fuzz_momenti fuzz_eventi fuzz_transiti)
 
 mkdir -p "$FUZZ_BUILD/artefatti"
 for t in "${BERSAGLI[@]}"; do
@@ -36,6 +42,7 @@ for t in "${BERSAGLI[@]}"; do
     # -timeout: one input running for more than 10 s counts as a hang.
     if ! "$FUZZ_BUILD/fuzz/$t" -max_total_time="$SECONDI" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$FUZZ_BUILD/artefatti/$t-" \
+        ${DIZIONARI[$t]:+-dict="$ROOT/fuzz/${DIZIONARI[$t]}"} \
         "$corpus" "$ROOT/fuzz/corpus/${SEMI[$t]}" >"$log" 2>&1; then
         grep -Ev '^#[0-9]+' "$log" | tail -40
         echo "$t: finding; the input is in $FUZZ_BUILD/artefatti/"
