@@ -1,5 +1,7 @@
 #include "grafici/dati.h"
 
+#include "posizioni/intervallo.h"
+
 #include <algorithm>
 
 namespace grafici {
@@ -21,7 +23,7 @@ std::optional<std::size_t> DatiApparizioni::Indice(QDate data) const {
 }
 
 DatiApparizioni CalcolaDati(const Richiesta& richiesta) {
-    DatiApparizioni dati{richiesta, {}, {}, {}};
+    DatiApparizioni dati{richiesta, {}, {}, {}, std::nullopt};
     const QTimeZone fuso(richiesta.luogo.fuso);
     dati.giorni = cielo::Giorni(richiesta.luogo.luogo,
                                 luogo::GiorniLocali(richiesta.primo, richiesta.giorni, fuso));
@@ -30,6 +32,14 @@ DatiApparizioni CalcolaDati(const Richiesta& richiesta) {
         dati.apparizioni.insert(dati.apparizioni.end(), apparizioni.begin(), apparizioni.end());
         const auto estremi = cielo::Estremi(dati.giorni, p);
         dati.estremi.insert(dati.estremi.end(), estremi.begin(), estremi.end());
+    }
+    if (!dati.giorni.empty()) {
+        try {
+            dati.almanacco =
+                CalcolaEventi(richiesta.luogo, dati.Data(0), dati.Data(dati.giorni.size() - 1));
+        } catch (const posizioni::FuoriIntervallo&) {
+            // The charts reach further than the precise positions: no events there.
+        }
     }
     return dati;
 }

@@ -1,5 +1,6 @@
 #include "grafici/serie.h"
 
+#include "grafici/segni.h"
 #include "grafici/stile.h"
 
 #include <QAreaSeries>
@@ -49,9 +50,11 @@ std::vector<QList<QPointF>> Tratti(const DatiApparizioni& dati, const Valore& va
     return tratti;
 }
 
-// One line series per run, named as the first, which alone shows in the legend.
+// One line series per run, named as the first, which alone shows in the legend (when it
+// shows there at all).
 void Linea(QChart& grafico, const Assi& assi, const DatiApparizioni& dati, const Valore& valore,
-           const QPen& penna, const QString& nome, const QString& nomeOggetto) {
+           const QPen& penna, const QString& nome, const QString& nomeOggetto,
+           bool inLegenda = true) {
     bool primo = true;
     for (const QList<QPointF>& punti : Tratti(dati, valore)) {
         auto* serie = new QLineSeries;
@@ -59,7 +62,7 @@ void Linea(QChart& grafico, const Assi& assi, const DatiApparizioni& dati, const
         serie->setObjectName(nomeOggetto);
         serie->setPen(penna);
         serie->append(punti);
-        Aggiungi(grafico, assi, serie, primo);
+        Aggiungi(grafico, assi, serie, primo && inLegenda);
         primo = false;
     }
 }
@@ -83,12 +86,13 @@ void SerieElongazione(QChart& grafico, const Assi& assi, const DatiApparizioni& 
         Linea(
             grafico, assi, dati,
             [i](const cielo::GiornoCielo& g) { return g.pianeti[i].elongazione; },
-            QPen(Colore(p), 2), NomePianeta(p), NomeSerie("elongazione", p));
+            QPen(Colore(p), 2), NomePianeta(p), NomeSerie("elongazione", p), false);
         for (const cielo::GiornoCielo& g : dati.giorni) {
             massimo = std::max(massimo, std::abs(g.pianeti[i].elongazione));
         }
     }
-    // The Sun's line.
+    // The planets' colours are named in the other charts' legends: this one's room goes to
+    // the kinds of event. The Sun's line.
     if (!dati.giorni.empty()) {
         auto* zero = new QLineSeries;
         zero->setPen(QPen(QColor(110, 110, 110), 1));
@@ -118,6 +122,9 @@ void SerieElongazione(QChart& grafico, const Assi& assi, const DatiApparizioni& 
         }
         Aggiungi(grafico, assi, segni, false);
     }
+    VoceLegenda(grafico, assi, QStringLiteral("elong. max/cong."),
+                QScatterSeries::MarkerShapeCircle, 9);
+    SegniElongazione(grafico, assi, dati, etichette);
     sovrapposizione.Etichette(std::move(etichette));
     // Room for the labels beyond the greatest elongations.
     const double limite = massimo * 1.1 + 2;
@@ -186,15 +193,29 @@ void SerieAltezza(QChart& grafico, const Assi& assi, const DatiApparizioni& dati
     assi.valori->setRange(std::min(-10.0, soglia - 5), massimo + 2);
 }
 
-void SerieMagnitudine(QChart& grafico, const Assi& assi, const DatiApparizioni& dati) {
+void SerieMagnitudine(QChart& grafico, const Assi& assi, const DatiApparizioni& dati,
+                      Sovrapposizione& sovrapposizione) {
     grafico.removeAllSeries();
     double minimo = 0, massimo = 0;
     for (const cielo::Pianeta p : cielo::PIANETI) {
         const std::size_t i = std::size_t(p);
-        Linea(
-            grafico, assi, dati,
-            [i](const cielo::GiornoCielo& g) { return g.pianeti[i].magnitudine; },
-            QPen(Colore(p), 2), NomePianeta(p), NomeSerie("magnitudine", p));
+        const auto magnitudine = [i](bool abbagliato) {
+            return [i, abbagliato](const cielo::GiornoCielo& g) -> std::optional<double> {
+                const auto& pg = g.pianeti[i];
+                if ((std::abs(pg.elongazione) < ELONGAZIONE_ABBAGLIATA) != abbagliato) {
+                    return std::nullopt;
+                }
+                return pg.magnitudine;
+            };
+        };
+        Linea(grafico, assi, dati, magnitudine(false), QPen(Colore(p), 2), NomePianeta(p),
+              NomeSerie("magnitudine", p));
+        // In the Sun's glare: faint and dashed, named once in the legend.
+        QColor velato = Colore(p);
+        velato.setAlpha(110);
+        Linea(grafico, assi, dati, magnitudine(true), QPen(velato, 1.5, Qt::DashLine),
+              QStringLiteral("entro %1° dal Sole").arg(ELONGAZIONE_ABBAGLIATA),
+              NomeSerie("magnitudine", p), p == cielo::Pianeta::Mercurio);
         for (const cielo::GiornoCielo& g : dati.giorni) {
             minimo = std::min(minimo, g.pianeti[i].magnitudine);
             massimo = std::max(massimo, g.pianeti[i].magnitudine);
@@ -203,7 +224,26 @@ void SerieMagnitudine(QChart& grafico, const Assi& assi, const DatiApparizioni& 
     assi.valori->setReverse(true);
     // Mercury near inferior conjunction grows fainter than +5, lost in the Sun's glare long
     // before: the axis stops at +4 to leave the visible range its room.
-    assi.valori->setRange(minimo - 0.2, std::min(massimo + 0.2, 4.0));
+    const double fondo = std::min(massimo + 0.2, MAGNITUDINE_FONDO);
+    assi.valori->setRange(minimo - 0.2, fondo);
+    std::vector<Sovrapposizione::Etichetta> etichette;
+    SegniMagnitudine(grafico, assi, dati, etichette);
+    // Each run beyond the axis says how faint it gets, at its faintest date.
+    for (const cielo::Pianeta p : cielo::PIANETI) {
+        const auto oltre = [p, fondo](const cielo::GiornoCielo& g) -> std::optional<double> {
+            const double m = g.pianeti[std::size_t(p)].magnitudine;
+            return m > fondo ? std::optional(m) : std::nullopt;
+        };
+        for (const QList<QPointF>& tratto : Tratti(dati, oltre)) {
+            const QPointF picco = *std::max_element(
+                tratto.begin(), tratto.end(),
+                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+            etichette.push_back({QPointF(picco.x(), fondo),
+                                 QStringLiteral("\u2193 +") + Italiano().toString(picco.y(), 'f', 1),
+                                 Colore(p).darker(130), false});
+        }
+    }
+    sovrapposizione.Etichette(std::move(etichette));
 }
 
 } // namespace grafici

@@ -32,7 +32,16 @@ void SerieElongazione(QChart& grafico, const Assi& assi, const DatiApparizioni& 
 // apparition shaded between the threshold and its altitude.
 void SerieAltezza(QChart& grafico, const Assi& assi, const DatiApparizioni& dati);
 
-// Magnitude at local noon, the axis reversed: brighter up.
-void SerieMagnitudine(QChart& grafico, const Assi& assi, const DatiApparizioni& dati);
+// Within this elongation, degrees, the planet is lost in the Sun's glare.
+inline constexpr double ELONGAZIONE_ABBAGLIATA = 10;
+// The magnitude axis ends here at most (the faint end, at the bottom).
+inline constexpr double MAGNITUDINE_FONDO = 4;
+
+// Magnitude at local noon, the axis reversed: brighter up; within ELONGAZIONE_ABBAGLIATA
+// of the Sun the line faint and dashed (same series name); a run fainter than the axis's
+// end labelled at the end with its faintest value ("\u2193 +5,8"); Venus's greatest
+// brilliancy marked and dated.
+void SerieMagnitudine(QChart& grafico, const Assi& assi, const DatiApparizioni& dati,
+                      Sovrapposizione& sovrapposizione);
 
 } // namespace grafici

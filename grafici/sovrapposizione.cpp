@@ -1,5 +1,7 @@
 #include "grafici/sovrapposizione.h"
 
+#include "grafici/etichette.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -33,6 +35,18 @@ void Sovrapposizione::Fascia(std::optional<std::pair<double, double>> ascisse, Q
     update();
 }
 
+std::vector<std::optional<QRectF>> Sovrapposizione::Riquadri() const {
+    const QFontMetricsF metrica(carattere_);
+    std::vector<Ancora> ancore;
+    ancore.reserve(etichette_.size());
+    for (const Etichetta& e : etichette_) {
+        ancore.push_back({grafico_->mapToPosition(e.valore),
+                          QSizeF(metrica.horizontalAdvance(e.testo) + 2, metrica.height()),
+                          e.sotto});
+    }
+    return DisponiEtichette(ancore, grafico_->plotArea());
+}
+
 QRectF Sovrapposizione::boundingRect() const {
     return QRectF(QPointF(0, 0), grafico_->size());
 }
@@ -56,21 +70,13 @@ void Sovrapposizione::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidge
             QRectF(QPointF(std::min(x1, x2), area.top()), QPointF(std::max(x1, x2), area.bottom())),
             velo);
     }
-    const QFontMetricsF metrica(p->font());
-    for (const Etichetta& e : etichette_) {
-        const QPointF punto = grafico_->mapToPosition(e.valore);
-        const QRectF riquadro = metrica.boundingRect(e.testo);
-        // Centred on its point, but whole inside the plot area.
-        const double sinistra = std::clamp(punto.x() - riquadro.width() / 2, area.left(),
-                                           std::max(area.left(), area.right() - riquadro.width()));
-        // Below or above as asked, on the other side where the plot area ends first.
-        const double sotto = punto.y() + 7 + metrica.ascent();
-        const double sopra = punto.y() - 7 - metrica.descent();
-        const bool giu = e.sotto ? sotto + metrica.descent() <= area.bottom()
-                                 : sopra - metrica.ascent() < area.top();
-        const double base = giu ? sotto : sopra;
-        p->setPen(e.colore);
-        p->drawText(QPointF(sinistra, base), e.testo);
+    p->setFont(carattere_);
+    const auto riquadri = Riquadri();
+    for (std::size_t i = 0; i < etichette_.size(); ++i) {
+        if (riquadri[i]) {
+            p->setPen(etichette_[i].colore);
+            p->drawText(*riquadri[i], Qt::AlignCenter, etichette_[i].testo);
+        }
     }
     if (cursore_) {
         p->setPen(QPen(QColor(60, 60, 60), 1, Qt::DashLine));

@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QColor>
+#include <QFont>
 #include <QGraphicsItem>
 #include <QString>
 
@@ -27,7 +28,12 @@ class Sovrapposizione : public QGraphicsItem {
     // Given: the chart it belongs to, as a child item.
     explicit Sovrapposizione(QChart* grafico);
 
+    // Given: the labels in order of importance: where they crowd, the later give way.
     void Etichette(std::vector<Etichetta> etichette);
+    const std::vector<Etichetta>& Elenco() const { return etichette_; }
+    // The rectangle each label of Elenco is drawn in now (chart coordinates), or none for
+    // a label left out: none overlaps another or leaves the plot area.
+    std::vector<std::optional<QRectF>> Riquadri() const;
     // Given: a place on the date axis, or none to hide the cursor.
     void Cursore(std::optional<double> ascissa);
     // Given: the first and last places on the date axis and the colour, or none.
@@ -39,6 +45,7 @@ class Sovrapposizione : public QGraphicsItem {
 
   private:
     QChart* grafico_;
+    QFont carattere_; // the labels' font
     std::vector<Etichetta> etichette_;
     std::optional<double> cursore_;
     std::optional<std::pair<double, double>> fascia_;

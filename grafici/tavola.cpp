@@ -45,9 +45,16 @@ Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
         g->setBackgroundRoundness(0);
         g->setAnimationOptions(QChart::NoAnimation);
         g->legend()->setAlignment(Qt::AlignTop);
-        g->legend()->setVisible(i != Magnitudine);
         // Each series' own line in the legend: full for the evening, dashed for the morning.
         g->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+        // A name cut short for room is read whole under the mouse.
+        g->legend()->setShowToolTips(true);
+        if (i == Elongazione) {
+            // This legend holds every kind of event: a smaller size.
+            QFont piccolo = g->legend()->font();
+            piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
+            g->legend()->setFont(piccolo);
+        }
         auto* x = new QDateTimeAxis;
         x->setFormat(QStringLiteral("d MMM yyyy"));
         // One axis of dates shared by the three: its dates written under the last chart.
@@ -71,7 +78,8 @@ void Tavola::Mostra(const DatiApparizioni& dati) {
     SerieElongazione(*grafici_[Elongazione], {date_[Elongazione], valori_[Elongazione]}, dati,
                      *sovrapposizioni_[Elongazione]);
     SerieAltezza(*grafici_[Altezza], {date_[Altezza], valori_[Altezza]}, dati);
-    SerieMagnitudine(*grafici_[Magnitudine], {date_[Magnitudine], valori_[Magnitudine]}, dati);
+    SerieMagnitudine(*grafici_[Magnitudine], {date_[Magnitudine], valori_[Magnitudine]}, dati,
+                     *sovrapposizioni_[Magnitudine]);
     for (int i = 0; i < 3; ++i) {
         valori_[i]->setTickType(QValueAxis::TicksDynamic);
         valori_[i]->setTickAnchor(0);
