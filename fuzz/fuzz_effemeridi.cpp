@@ -47,10 +47,10 @@ bool UnaOpzione(const std::vector<std::string>& argomenti) {
     return false;
 }
 
-// Tables, searches and the sky of local dates are bounded by effemeridi itself, but a
-// search of thousands of events or a century of dates takes seconds: the number of rows or
-// dates is cut to a few, past the limit it stays as typed so that the refusal is exercised
-// too.
+// Tables, searches, the sky of local dates, the almanac, the occultations and the transits
+// are bounded by effemeridi itself, but thousands of events, a century of dates or two
+// thousand years of transits take seconds: the number of rows, days or years is cut to a
+// few, past the limit it stays as typed so that the refusal is exercised too.
 void PocheRighe(std::vector<std::string>& argomenti) {
     constexpr unsigned long long POCHE = 4;
     constexpr unsigned long long LIMITE = 100000;
@@ -64,7 +64,7 @@ void PocheRighe(std::vector<std::string>& argomenti) {
             valore = std::to_string(POCHE);
         }
     };
-    for (const std::string opzione : {"--righe", "--giorni"}) {
+    for (const std::string opzione : {"--righe", "--giorni", "--anni"}) {
         for (std::size_t i = 0; i < argomenti.size(); ++i) {
             std::string& a = argomenti[i];
             if (a == opzione && i + 1 < argomenti.size()) {
