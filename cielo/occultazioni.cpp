@@ -25,13 +25,16 @@ using posizioni::Corpo;
 constexpr double SEPARAZIONE_CANDIDATA = 2; // degrees
 
 // Half the window about the conjunction in which the topocentric closest approach is
-// sought, days: the parallax moves it by two hours at most.
+// sought, days: the parallax moves it by two hours at most, and the geocentric closest
+// approach lies up to an hour and a half from the conjunction in right ascension.
 constexpr double FINESTRA_MINIMO = 0.3;
 // The topocentric distance sampled every this many days (under half an hour): the Moon
 // moves about 0.25 degrees, and the distance turns once in the window.
 constexpr double PASSO_MINIMO = 0.02;
-// The contacts are sought this far from the deepest moment, days: the Moon's diameter is
-// crossed in two hours at most.
+// The contacts are sought this far from the deepest moment, days: from the place the Moon
+// moves against the planet by 11' an hour at the slowest (at apogee, the planet direct,
+// the observer carried along at the equator), so that its radius and the planet's (17.3')
+// are crossed in an hour and a half at most.
 constexpr double SEMIDURATA = 0.1;
 constexpr double PASSO_CONTATTI = 0.01;  // days, under a quarter of the shortest half
 constexpr double LARGHEZZA = 1e-6;       // days: a contact to a tenth of a second

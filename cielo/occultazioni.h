@@ -46,7 +46,7 @@ struct Occultazione {
 // Returns: the occultations whose deepest moment falls in the span and that are seen from
 //          the place (the Moon's centre above ALTEZZA_LUNA_SORTA at some contact), sorted
 //          by the deepest moment. Candidates are the geocentric conjunctions in right
-//          ascension with the Moon closer than 1.5 degrees (the Moon's parallax is at most
+//          ascension with the Moon closer than 2 degrees (the Moon's parallax is at most
 //          1 degree), each refined on the topocentric places. Throws
 //          posizioni::FuoriIntervallo when the span leaves 1000-3000.
 std::vector<Occultazione> Occultazioni(double da, double a,
