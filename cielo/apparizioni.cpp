@@ -9,7 +9,7 @@ namespace cielo {
 namespace {
 
 std::optional<double> AltezzaAl(const GiornoCielo& g, Pianeta pianeta, Momento momento) {
-    const auto& posizione = momento == Momento::Sera ? g.Di(pianeta).sera : g.Di(pianeta).mattina;
+    const auto& posizione = momento == Momento::Sera ? g.DelPianeta(pianeta).sera : g.DelPianeta(pianeta).mattina;
     if (!posizione) {
         return std::nullopt;
     }
@@ -33,9 +33,9 @@ Apparizione ApparizioneDalleDate(const std::vector<GiornoCielo>& giorni, const s
                   giorni[ultimo].data,
                   m.data,
                   *AltezzaAl(m, pianeta, momento),
-                  m.Di(pianeta).magnitudine,
-                  m.Di(pianeta).fase,
-                  m.Di(pianeta).elongazione,
+                  m.DelPianeta(pianeta).magnitudine,
+                  m.DelPianeta(pianeta).fase,
+                  m.DelPianeta(pianeta).elongazione,
                   std::nullopt,
                   primo > 0 && ultimo + 1 < giorni.size()};
     for (const Estremo& e : estremi) {
@@ -83,10 +83,10 @@ std::vector<Apparizione> Apparizioni(const std::vector<GiornoCielo>& giorni, Pia
 std::vector<Estremo> Estremi(const std::vector<GiornoCielo>& giorni, Pianeta pianeta) {
     std::vector<Estremo> risultato;
     for (std::size_t i = 1; i + 1 < giorni.size(); ++i) {
-        const PianetaDelGiorno& d = giorni[i].Di(pianeta);
-        const double prima = std::fabs(giorni[i - 1].Di(pianeta).elongazione);
+        const PianetaDelGiorno& d = giorni[i].DelPianeta(pianeta);
+        const double prima = std::fabs(giorni[i - 1].DelPianeta(pianeta).elongazione);
         const double mezzo = std::fabs(d.elongazione);
-        const double dopo = std::fabs(giorni[i + 1].Di(pianeta).elongazione);
+        const double dopo = std::fabs(giorni[i + 1].DelPianeta(pianeta).elongazione);
         if (mezzo > prima && mezzo > dopo) {
             risultato.push_back(
                 {pianeta,

@@ -37,20 +37,23 @@ Curva::Curva(const Interpolante<VETTORE_E_SIDERALE>& corpo, double centro, const
 }
 
 Curva::Vista Curva::Da(double x) const {
-    const auto v = corpo_.Valore(x);
+    auto v = corpo_.Valore(x);
     const double theta =
         tempoSiderale_ + x * (velocitaSiderale_ + x * accelerazioneSiderale_ / 2);
     const double c = std::cos(theta);
     const double s = std::sin(theta);
-    return {{v[0] - asse_ * c, v[1] - asse_ * s, v[2] - equatore_}, theta, c, s};
+    // The observer turned with the Earth to the sidereal time, and the body from there.
+    double osservatore[3] = {asse_ * c, asse_ * s, equatore_};
+    Vista vista{{}, theta, c, s};
+    eraPmp(v.data(), osservatore, vista.topocentrico.data());
+    return vista;
 }
 
 double Curva::SenoAltezza(double x) const {
     Vista vista = Da(x);
-    auto& t = vista.topocentrico;
     // The topocentric vector along the zenith (the geodetic normal), over its length.
-    const double verso = cosLat_ * (t[0] * vista.coseno + t[1] * vista.seno) + sinLat_ * t[2];
-    return verso / eraPm(t.data());
+    double zenit[3] = {cosLat_ * vista.coseno, cosLat_ * vista.seno, sinLat_};
+    return eraPdp(vista.topocentrico.data(), zenit) / eraPm(vista.topocentrico.data());
 }
 
 Orizzontali Curva::Posizione(double x) const {
@@ -68,7 +71,9 @@ double Curva::Culminazione(double x, bool superiore) const {
     const double obiettivo = superiore ? 0 : ERFA_DPI;
     for (int passo = 0; passo < PASSI_CULMINAZIONE; ++passo) {
         Vista vista = Da(x);
-        const double alfa = std::atan2(vista.topocentrico[1], vista.topocentrico[0]);
+        double alfa = 0;
+        double delta = 0;
+        eraC2s(vista.topocentrico.data(), &alfa, &delta);
         x -= eraAnpm(vista.tempoSiderale - alfa - obiettivo) / VELOCITA_SIDERALE;
     }
     return x;

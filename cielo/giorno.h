@@ -44,7 +44,7 @@ struct GiornoCielo {
     std::optional<double> mattina;
     std::array<PianetaDelGiorno, 2> pianeti; // Mercury, Venus (index by Pianeta)
 
-    const PianetaDelGiorno& Di(Pianeta p) const { return pianeti[static_cast<int>(p)]; }
+    const PianetaDelGiorno& DelPianeta(Pianeta p) const { return pianeti[static_cast<int>(p)]; }
 };
 
 // Giorno, Giorni

@@ -88,7 +88,7 @@ std::vector<Valore> ValoriGiorno(const cielo::GiornoCielo& g, const luogo::Orolo
                                Momento(g.inizioCrepuscolo, orologio),
                                Momento(g.albaSole, orologio)};
     for (const auto& pianeta : PIANETI) {
-        const auto& p = g.Di(pianeta.celeste);
+        const auto& p = g.DelPianeta(pianeta.celeste);
         valori.insert(valori.end(), {Momento(p.tramonto, orologio), Momento(p.sorgere, orologio),
                                      Coordinata(p.sera, &cielo::Orizzontali::altezza),
                                      Coordinata(p.sera, &cielo::Orizzontali::azimut),

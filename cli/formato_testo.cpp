@@ -176,7 +176,7 @@ void ScriviOsservaTesto(std::ostream& out, const Osservazioni& osservazioni,
                                       OraLocale(g.inizioCrepuscolo, orologio, giorno),
                                       OraLocale(g.albaSole, orologio, giorno)};
         for (const auto& pianeta : PIANETI) {
-            const auto& p = g.Di(pianeta.celeste);
+            const auto& p = g.DelPianeta(pianeta.celeste);
             Accoda(riga, {OraLocale(p.tramonto, orologio, giorno), OraLocale(p.sorgere, orologio, giorno),
                           Gradi(p.sera, &cielo::Orizzontali::altezza, 1, separatore),
                           Gradi(p.sera, &cielo::Orizzontali::azimut, 0, separatore),

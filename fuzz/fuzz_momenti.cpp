@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         primaSera = std::min(primaSera, s.value_or(INFINITY));
     }
     for (cielo::Pianeta p : cielo::PIANETI) {
-        const cielo::PianetaDelGiorno& d = g.Di(p);
+        const cielo::PianetaDelGiorno& d = g.DelPianeta(p);
         VerificaMomento(d.tramonto, cielo::CorpoDi(p), luogo, cielo::ORIZZONTE_PIANETA, transito,
                         dopo, contesto);
         VerificaMomento(d.sorgere, cielo::CorpoDi(p), luogo, cielo::ORIZZONTE_PIANETA, prima,

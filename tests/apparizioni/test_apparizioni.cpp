@@ -292,7 +292,7 @@ class ProvaApparizioni : public QObject {
             QCOMPARE(magnitudine.size(), giorni.size());
             for (std::size_t i = 0; i < giorni.size(); i += 7) {
                 const double x = grafici::Ascissa(PRIMO.addDays(qint64(i)));
-                const cielo::PianetaDelGiorno& atteso = giorni[i].Di(p);
+                const cielo::PianetaDelGiorno& atteso = giorni[i].DelPianeta(p);
                 QCOMPARE(elongazione.at(x), atteso.elongazione);
                 QCOMPARE(magnitudine.at(x), atteso.magnitudine);
                 QCOMPARE(sera.at(x), atteso.sera->altezza);
@@ -495,7 +495,7 @@ class ProvaApparizioni : public QObject {
         const cielo::GiornoCielo& giorno = F().Dati()->giorni[*F().Dati()->Indice(data)];
         for (const cielo::Pianeta p : cielo::PIANETI) {
             const double jd = ui::PannelloGiorno::MomentoDelDisco(giorno, p);
-            const bool sera = giorno.Di(p).elongazione > 0;
+            const bool sera = giorno.DelPianeta(p).elongazione > 0;
             QCOMPARE(jd,
                      std::round(*(sera ? giorno.fineCrepuscolo : giorno.inizioCrepuscolo) * 1440) /
                          1440);
@@ -553,7 +553,7 @@ class ProvaApparizioni : public QObject {
         QTest::keyClick(F().Vista()->Vista(), Qt::Key_Return);
         QVERIFY(Controllo<QGroupBox>(F(), "PannelloGiorno")->title().endsWith("24 dicembre 2025"));
         const cielo::GiornoCielo& g = F().Dati()->giorni[*F().Dati()->Indice(data)];
-        const auto& mercurio = g.Di(cielo::Pianeta::Mercurio);
+        const auto& mercurio = g.DelPianeta(cielo::Pianeta::Mercurio);
         QVERIFY(mercurio.elongazione < 0);
         const double jd = ui::PannelloGiorno::MomentoDelDisco(g, cielo::Pianeta::Mercurio);
         QCOMPARE(luogo::Momento(jd).date(), QDate(2025, 12, 23));

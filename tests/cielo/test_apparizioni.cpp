@@ -204,13 +204,13 @@ TEST(GiornoCielo, ANightWithoutDuskTakesThePlanetsAtTheSunsLowestPoint) {
         }
     }
     for (Pianeta p : cielo::PIANETI) {
-        ASSERT_TRUE(g.Di(p).sera && g.Di(p).mattina);
-        EXPECT_NEAR(g.Di(p).sera->altezza,
+        ASSERT_TRUE(g.DelPianeta(p).sera && g.DelPianeta(p).mattina);
+        EXPECT_NEAR(g.DelPianeta(p).sera->altezza,
                     cielo::Posizione(cielo::CorpoDi(p), reykjavik, *g.sera).altezza, 1e-3);
     }
     // Longyearbyen in December: the Sun below -6 degrees all day, no evening at all.
     const cielo::GiornoCielo buio = cielo::Giorno({78.22, 15.65}, {{2024, 12, 21}, 2460666.0});
-    EXPECT_FALSE(buio.sera || buio.mattina || buio.Di(Pianeta::Venere).sera);
+    EXPECT_FALSE(buio.sera || buio.mattina || buio.DelPianeta(Pianeta::Venere).sera);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(GiornoCielo, ElongationsEastInTheEveningWestInTheMorning) {
     };
     for (const Caso& c : casi) {
         const cielo::GiornoCielo g = cielo::Giorno({0, 0}, {{2020, 1, 1}, c.giornoGiuliano});
-        EXPECT_NEAR(g.Di(c.pianeta).elongazione, c.gradi, 0.1) << c.giornoGiuliano;
+        EXPECT_NEAR(g.DelPianeta(c.pianeta).elongazione, c.gradi, 0.1) << c.giornoGiuliano;
     }
 }
 

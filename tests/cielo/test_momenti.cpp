@@ -120,16 +120,16 @@ TEST(Momenti, EveryDayRecordOfFiveYearsHasItsBodiesAtTheirAltitudes) {
             }
             for (cielo::Pianeta p : cielo::PIANETI) {
                 const Corpo corpo = cielo::CorpoDi(p);
-                for (const auto& momento : {g.Di(p).tramonto, g.Di(p).sorgere}) {
+                for (const auto& momento : {g.DelPianeta(p).tramonto, g.DelPianeta(p).sorgere}) {
                     ASSERT_TRUE(momento);
                     EXPECT_NEAR(Altezza(corpo, luogo, *momento), cielo::ORIZZONTE_PIANETA,
                                 Tolleranza(corpo, *momento))
                         << *momento;
                 }
-                ASSERT_TRUE(g.Di(p).sera && g.sera);
+                ASSERT_TRUE(g.DelPianeta(p).sera && g.sera);
                 const cielo::Orizzontali esatta = cielo::Posizione(corpo, luogo, *g.sera);
-                EXPECT_NEAR(g.Di(p).sera->altezza, esatta.altezza, Tolleranza(corpo, *g.sera));
-                EXPECT_NEAR(g.Di(p).sera->azimut, esatta.azimut, 1e-3);
+                EXPECT_NEAR(g.DelPianeta(p).sera->altezza, esatta.altezza, Tolleranza(corpo, *g.sera));
+                EXPECT_NEAR(g.DelPianeta(p).sera->azimut, esatta.azimut, 1e-3);
             }
         }
     }

@@ -197,7 +197,7 @@ void PannelloGiorno::Svuota() {
 }
 
 double PannelloGiorno::MomentoDelDisco(const cielo::GiornoCielo& g, cielo::Pianeta p) {
-    const bool sera = g.Di(p).elongazione > 0;
+    const bool sera = g.DelPianeta(p).elongazione > 0;
     const std::optional<double> crepuscolo = sera ? g.fineCrepuscolo : g.inizioCrepuscolo;
     return std::round(crepuscolo.value_or(g.mezzogiorno) / MINUTO) * MINUTO;
 }
@@ -221,7 +221,7 @@ void PannelloGiorno::Mostra(const grafici::DatiApparizioni& dati, std::size_t in
     const posizioni::Istante mezzogiorno(g.mezzogiorno);
     for (const cielo::Pianeta p : cielo::PIANETI) {
         const int i = int(p);
-        const cielo::PianetaDelGiorno& d = g.Di(p);
+        const cielo::PianetaDelGiorno& d = g.DelPianeta(p);
         const posizioni::Posizione posizione = mezzogiorno.Di(CorpoPosizioni(p));
         scrivi(Tramonto, i, Ora(d.tramonto, fuso, giorno));
         scrivi(Sorgere, i, Ora(d.sorgere, fuso, giorno));
@@ -268,7 +268,7 @@ QString PannelloGiorno::Riassunto(const cielo::GiornoCielo& g) {
     const QLocale it = grafici::Italiano();
     QStringList parti{it.toString(luogo::DataQt(g.data), QStringLiteral("ddd d MMMM yyyy"))};
     for (const cielo::Pianeta p : cielo::PIANETI) {
-        const cielo::PianetaDelGiorno& d = g.Di(p);
+        const cielo::PianetaDelGiorno& d = g.DelPianeta(p);
         parti << QStringLiteral("%1: elongazione %2°, altezza a sera %3, a mattina %4, "
                                 "magnitudine %5")
                      .arg(grafici::NomePianeta(p), ConSegno(d.elongazione), Altezza(d.sera),
