@@ -1,9 +1,6 @@
 #include "cli/almanacco.h"
 
-#include "astro/errore.h"
-#include "cli/tabella.h"
-#include "luogo/luogo.h"
-#include "posizioni/intervallo.h"
+#include "cli/intervallo.h"
 
 #include <utility>
 
@@ -13,16 +10,10 @@ Almanacco CalcolaAlmanacco(const astro::DataOra& inizio, int giorni,
                            const std::vector<posizioni::Corpo>& pianeti,
                            const std::vector<cielo::TipoEvento>& tipi, const QTimeZone& fuso,
                            std::optional<std::string> luogo) {
-    double da = 0;
-    try {
-        da = astro::IstanteImmesso(Normalizza(inizio));
-    } catch (const astro::ErroreCalcolo&) {
-        throw posizioni::FuoriIntervallo();
-    }
+    const double da = InizioPreciso(inizio);
     const double a = da + giorni;
     auto eventi = cielo::Eventi(da, a, pianeti, tipi);
-    const auto data = [&fuso](double jd) { return luogo::Momento(jd).toTimeZone(fuso).date(); };
-    return {std::move(eventi), luogo::Orologio(fuso, data(da), data(a)), std::move(luogo)};
+    return {std::move(eventi), OrologioDi(da, a, fuso), std::move(luogo)};
 }
 
 } // namespace cli

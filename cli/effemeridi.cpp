@@ -10,6 +10,7 @@
 #include "cli/formato_csv.h"
 #include "cli/formato_json.h"
 #include "cli/formato_testo.h"
+#include "cli/intervallo.h"
 #include "cli/occultazioni.h"
 #include "cli/opzioni.h"
 #include "cli/osserva.h"
@@ -100,23 +101,12 @@ void PosizioniPrecise(const Richiesta& r, const std::optional<QTimeZone>& fuso, 
                       separatore);
 }
 
-// The almanac's planets as the precise positions name them.
-std::vector<posizioni::Corpo> CorpiDi(const std::vector<Pianeta>& pianeti) {
-    std::vector<posizioni::Corpo> corpi;
-    for (const Pianeta& p : pianeti) {
-        corpi.push_back(p.celeste == cielo::Pianeta::Mercurio ? posizioni::Corpo::Mercurio
-                                                              : posizioni::Corpo::Venere);
-    }
-    return corpi;
-}
-
 void EventiAlmanacco(const Richiesta& r, const QTimeZone& fuso, std::ostream& out,
                      std::string_view separatore) {
     std::optional<std::string> luogo;
     if (r.luogo) {
         char testo[64];
-        std::snprintf(testo, sizeof testo, "%.4f, %.4f", r.luogo->latitudine,
-                      r.luogo->longitudine);
+        std::snprintf(testo, sizeof testo, "%.4f, %.4f", r.luogo->latitudine, r.luogo->longitudine);
         luogo = testo;
     }
     const Almanacco almanacco =
@@ -273,9 +263,9 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
             OccultazioniDelLuogo(r, *luogo.osservatorio, out, separatore);
             break;
         case Modo::DoveGuardare:
-            if (const std::string errore =
-                    doveGuardare({*luogo.osservatorio, PrimaData(r.inizio, luogo.osservatorio->fuso),
-                                  r.mattina, *r.doveGuardare});
+            if (const std::string errore = doveGuardare(
+                    {*luogo.osservatorio, PrimaData(r.inizio, luogo.osservatorio->fuso), r.mattina,
+                     *r.doveGuardare});
                 !errore.empty()) {
                 err << "effemeridi: " << errore << '\n';
                 return ESITO_ERRORE_CALCOLO;
@@ -313,8 +303,8 @@ int Effemeridi(const std::vector<std::string>& argomenti, std::ostream& out, std
                std::string_view separatore, const ScriviFigure& figure,
                const ScriviGrafico& grafico, const ScriviTransito& transito,
                const ScriviDoveGuardare& doveGuardare) {
-    return Concludi(out, err,
-                    Esegui(argomenti, out, err, separatore, figure, grafico, transito, doveGuardare));
+    return Concludi(
+        out, err, Esegui(argomenti, out, err, separatore, figure, grafico, transito, doveGuardare));
 }
 
 } // namespace cli

@@ -1,14 +1,11 @@
 #include "cli/occultazioni.h"
 
-#include "astro/errore.h"
 #include "cli/calendario_almanacco.h"
 #include "cli/campi_almanacco.h"
 #include "cli/campi_cielo.h"
 #include "cli/corpi.h"
-#include "cli/tabella.h"
+#include "cli/intervallo.h"
 #include "cli/transiti.h"
-#include "luogo/luogo.h"
-#include "posizioni/intervallo.h"
 
 #include <array>
 #include <string>
@@ -20,33 +17,15 @@ namespace {
 const std::array<const char*, cielo::CONTATTI> MOMENTI{"I contatto", "II contatto", "Massimo",
                                                        "III contatto", "IV contatto"};
 
-// The zone's date of a moment (Julian Day, UT).
-QDate DataDelFuso(double giornoGiuliano, const QTimeZone& fuso) {
-    return luogo::Momento(giornoGiuliano).toTimeZone(fuso).date();
-}
-
 } // namespace
 
 Occultazioni CalcolaOccultazioni(const astro::DataOra& inizio, int giorni,
                                  const std::vector<Pianeta>& pianeti,
                                  const Osservatorio& osservatorio) {
-    double da = 0;
-    try {
-        da = astro::IstanteImmesso(Normalizza(inizio));
-    } catch (const astro::ErroreCalcolo&) {
-        throw posizioni::FuoriIntervallo();
-    }
+    const double da = InizioPreciso(inizio);
     const double a = da + giorni;
-    std::vector<posizioni::Corpo> corpi;
-    for (const Pianeta& p : pianeti) {
-        corpi.push_back(CorpoDi(p));
-    }
-    const posizioni::Osservatore osservatore{osservatorio.luogo.latitudine,
-                                             osservatorio.luogo.longitudine,
-                                             osservatorio.luogo.quota};
-    return {cielo::Occultazioni(da, a, corpi, osservatore), osservatorio,
-            luogo::Orologio(osservatorio.fuso, DataDelFuso(da, osservatorio.fuso),
-                            DataDelFuso(a, osservatorio.fuso))};
+    return {cielo::Occultazioni(da, a, CorpiDi(pianeti), OsservatoreDi(osservatorio)), osservatorio,
+            OrologioDi(da, a, osservatorio.fuso)};
 }
 
 std::string TitoloOccultazione(const cielo::Occultazione& o) {
@@ -70,9 +49,10 @@ std::vector<VoceCalendario> VociOccultazioni(const Occultazioni& occultazioni) {
                                CifraItaliana(*o.altezzaSole[k], 1) + "°\n";
             }
         }
-        descrizione += "Cielo al massimo: " + std::string(cielo::NomeLuce(o.luce)) +
-                       "\nLuna sopra l'orizzonte al massimo: " +
-                       (o.lunaSopraOrizzonte ? "sì" : "no") + "\n" + dove;
+        descrizione +=
+            "Cielo al massimo: " + std::string(cielo::NomeLuce(o.luce)) +
+            "\nLuna sopra l'orizzonte al massimo: " + (o.lunaSopraOrizzonte ? "sì" : "no") + "\n" +
+            dove;
         const double massimo = *o.istanti[cielo::MASSIMO];
         // I and IV are there whenever the Moon reaches the disc: a graze has them too.
         voci.push_back({"pianeti-interni-occultazione-" + std::string(NomeDi(o.pianeta).chiave) +

@@ -1,12 +1,6 @@
 #include "cli/transiti.h"
 
-#include "astro/errore.h"
-#include "luogo/luogo.h"
-#include "posizioni/intervallo.h"
-
-#include <QDateTime>
-
-#include <cmath>
+#include "cli/intervallo.h"
 
 namespace cli {
 
@@ -14,39 +8,18 @@ namespace {
 
 constexpr double GIORNI_ANNO = 365.2425;
 
-// The zone's date of a moment (Julian Day, UT).
-QDate DataDelFuso(double giornoGiuliano, const QTimeZone& fuso) {
-    return luogo::Momento(giornoGiuliano).toTimeZone(fuso).date();
-}
-
 } // namespace
 
-posizioni::Corpo CorpoDi(const Pianeta& pianeta) {
-    return pianeta.celeste == cielo::Pianeta::Mercurio ? posizioni::Corpo::Mercurio
-                                                       : posizioni::Corpo::Venere;
-}
-
-Transiti CalcolaTransiti(const astro::DataOra& inizio, int anni, const std::vector<Pianeta>& pianeti,
-                         const Osservatorio& osservatorio) {
-    const double da = astro::IstanteImmesso(inizio);
-    if (!std::isfinite(da)) {
-        throw astro::ErroreCalcolo();
-    }
+Transiti CalcolaTransiti(const astro::DataOra& inizio, int anni,
+                         const std::vector<Pianeta>& pianeti, const Osservatorio& osservatorio) {
+    const double da = InizioPreciso(inizio);
     const double a = da + anni * GIORNI_ANNO;
-    std::vector<posizioni::Corpo> corpi;
-    for (const Pianeta& p : pianeti) {
-        corpi.push_back(CorpoDi(p));
-    }
-    const posizioni::Osservatore osservatore{osservatorio.luogo.latitudine,
-                                             osservatorio.luogo.longitudine,
-                                             osservatorio.luogo.quota};
+    const posizioni::Osservatore osservatore = OsservatoreDi(osservatorio);
     std::vector<TransitoCalcolato> calcolati;
-    for (const cielo::Transito& t : cielo::Transiti(da, a, corpi)) {
+    for (const cielo::Transito& t : cielo::Transiti(da, a, CorpiDi(pianeti))) {
         calcolati.push_back({t, cielo::DalLuogo(t, osservatore)});
     }
-    return {calcolati, osservatorio,
-            luogo::Orologio(osservatorio.fuso, DataDelFuso(da, osservatorio.fuso),
-                            DataDelFuso(a, osservatorio.fuso))};
+    return {calcolati, osservatorio, OrologioDi(da, a, osservatorio.fuso)};
 }
 
 std::optional<double> Durata(const cielo::Circostanze& c) {

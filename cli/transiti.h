@@ -25,9 +25,6 @@ struct Transiti {
     luogo::Orologio orologio;
 };
 
-// Given: a planet of effemeridi. Returns: the same body of the precise positions.
-posizioni::Corpo CorpoDi(const Pianeta& pianeta);
-
 // CalcolaTransiti
 // Given: the five texts (a moment in UT, read leniently), the years (>= 1), the planets and
 //        the place and zone.
@@ -35,8 +32,8 @@ posizioni::Corpo CorpoDi(const Pianeta& pianeta);
 //          days) from the moment, in order of time.
 // Throws posizioni::FuoriIntervallo when the span leaves 1000-3000, astro::ErroreCalcolo
 // for a moment beyond the calendar's range.
-Transiti CalcolaTransiti(const astro::DataOra& inizio, int anni, const std::vector<Pianeta>& pianeti,
-                         const Osservatorio& osservatorio);
+Transiti CalcolaTransiti(const astro::DataOra& inizio, int anni,
+                         const std::vector<Pianeta>& pianeti, const Osservatorio& osservatorio);
 
 // Given: the minutes from I to IV of a set of contacts, none when either is absent.
 std::optional<double> Durata(const cielo::Circostanze& circostanze);
