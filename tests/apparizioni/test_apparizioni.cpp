@@ -519,6 +519,20 @@ class ProvaApparizioni : public QObject {
         }
     }
 
+    // A range beyond the precise positions' span: the computation's exception ends in an
+    // Italian message on the status bar, never a crash; the charts stay as they were.
+    void calcoloFuoriIntervallo() {
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+        const auto prima = F().Dati();
+        Controllo<QDateEdit>(F(), "Inizio")->setDate(QDate(2999, 6, 1));
+        F().Ricalcola();
+        QTRY_VERIFY_WITH_TIMEOUT(Controllo<QLabel>(F(), "Stato")->text().contains(
+                                     "Data fuori dall'intervallo dei calcoli precisi"),
+                                 20000);
+        QCOMPARE(F().Dati(), prima);
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+    }
+
     // The day panel's times are effemeridi --osserva's for the same place and date, each
     // rounded to the nearest minute the same way.
     void pannelloComeEffemeridi() {

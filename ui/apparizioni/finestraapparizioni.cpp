@@ -35,6 +35,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <atomic>
+
 namespace ui {
 
 namespace {
@@ -46,7 +48,14 @@ struct Esito {
     qint64 millisecondi = 0;
 };
 
-Esito Calcola(const grafici::Richiesta& richiesta) {
+// Given: a request, its generation and the latest generation asked for. Returns: the
+// figures, or why there are none; nothing at all for a request already superseded when
+// its turn comes (a stale run is dropped before it starts).
+Esito Calcola(const grafici::Richiesta& richiesta, quint64 generazione,
+              const std::shared_ptr<const std::atomic<quint64>>& ultima) {
+    if (generazione != ultima->load()) {
+        return {};
+    }
     QElapsedTimer cronometro;
     cronometro.start();
     try {
@@ -60,6 +69,15 @@ Esito Calcola(const grafici::Richiesta& richiesta) {
     } catch (...) {
         return {nullptr, QStringLiteral("Calcolo non riuscito per un errore imprevisto"), 0};
     }
+}
+
+// The computations' own pool, one at a time, apart from Qt's global one. A computation
+// holds copies of all it needs: when the window closes it runs to its end on its own, its
+// result handed to nobody, and nothing waits for it but the application's exit.
+QThreadPool& Calcoli() {
+    static QThreadPool calcoli;
+    calcoli.setMaxThreadCount(1);
+    return calcoli;
 }
 
 } // namespace
@@ -83,11 +101,7 @@ FinestraApparizioni::FinestraApparizioni(QWidget* genitore) : QMainWindow(genito
     Ricalcola();
 }
 
-FinestraApparizioni::~FinestraApparizioni() {
-    // A computation still running hands its result to nobody: wait for it here, so that
-    // it never outlives the window's objects.
-    QThreadPool::globalInstance()->waitForDone();
-}
+FinestraApparizioni::~FinestraApparizioni() = default;
 
 void FinestraApparizioni::CreaControlli() {
     auto* centro = new QWidget(this);
@@ -314,13 +328,13 @@ void FinestraApparizioni::Ricalcola() {
     const int mesi = DURATE[std::max(0, durata_->currentIndex())];
     const grafici::Richiesta richiesta{*luogo, primo, int(primo.daysTo(primo.addMonths(mesi))),
                                        altezza_->value()};
-    const quint64 generazione = ++generazione_;
+    const quint64 generazione = ++*generazione_;
     Stato(QStringLiteral("Calcolo in corso…"));
     auto* osservatore = new QFutureWatcher<Esito>(this);
     connect(osservatore, &QFutureWatcher<Esito>::finished, this, [this, osservatore, generazione] {
         const Esito esito = osservatore->result();
         osservatore->deleteLater();
-        if (generazione != generazione_) {
+        if (generazione != generazione_->load()) {
             return; // a later change asked for other figures
         }
         if (!esito.dati) {
@@ -329,7 +343,9 @@ void FinestraApparizioni::Ricalcola() {
         }
         Applica(esito.dati, esito.millisecondi);
     });
-    osservatore->setFuture(QtConcurrent::run(Calcola, richiesta));
+    osservatore->setFuture(QtConcurrent::run(&Calcoli(), Calcola, richiesta, generazione,
+                                             std::shared_ptr<const std::atomic<quint64>>(
+                                                 generazione_)));
 }
 
 void FinestraApparizioni::Applica(std::shared_ptr<const grafici::DatiApparizioni> dati,

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace ui {
@@ -81,7 +82,8 @@ class FinestraApparizioni : public QMainWindow {
     QTimer attesa_;
 
     std::shared_ptr<const grafici::DatiApparizioni> dati_;
-    quint64 generazione_ = 0;      // the latest computation asked for
+    // The latest computation asked for, shared with the computations queued.
+    std::shared_ptr<std::atomic<quint64>> generazione_ = std::make_shared<std::atomic<quint64>>(0);
     bool luogoModificato_ = false; // the user typed a place: remember it
 };
 
