@@ -370,7 +370,12 @@ class ProvaApparizioni : public QObject {
              QString::number(altezza).toStdString(), "1", "1", "2025", "12", "0"},
             out, err, ".");
         QCOMPARE(esito, 0);
-        QCOMPARE(F().Modello()->Csv(), QString::fromStdString(out.str()));
+        QTemporaryDir cartella;
+        const QString esportata = cartella.filePath("apparizioni.csv");
+        QCOMPARE(F().EsportaTabella(esportata), QString());
+        QFile file(esportata);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::fromStdString(out.str()));
         QVERIFY(F().Modello()->rowCount() > 0);
         Controllo<QDoubleSpinBox>(F(), "AltezzaMinima")->setValue(cielo::ALTEZZA_MINIMA);
     }

@@ -1,6 +1,7 @@
 #include "ui/apparizioni/finestraapparizioni.h"
 
 #include "astro/errore.h"
+#include "cli/formato_csv.h"
 #include "grafici/immagine.h"
 #include "grafici/stile.h"
 #include "scrittura/file.h"
@@ -36,6 +37,7 @@
 #include <QtConcurrent>
 
 #include <atomic>
+#include <sstream>
 
 namespace ui {
 
@@ -386,8 +388,11 @@ QString FinestraApparizioni::SalvaGrafico(const QString& file) {
 }
 
 QString FinestraApparizioni::EsportaTabella(const QString& file) {
+    // The rows as effemeridi --apparizioni --formato csv writes them: one writer for both.
+    std::ostringstream csv;
+    cli::ScriviApparizioniCsv(csv, dati_ ? dati_->apparizioni : std::vector<cielo::Apparizione>{});
     QString errore;
-    scrittura::ScriviFile(file, modello_->Csv().toUtf8(), &errore);
+    scrittura::ScriviFile(file, QByteArray::fromStdString(csv.str()), &errore);
     return errore;
 }
 

@@ -25,35 +25,26 @@ enum Colonna {
 };
 
 struct Intestazione {
-    const char* campo;       // effemeridi's field
     const char* titolo;      // the table's header: short, with its unit
     const char* spiegazione; // the header's tooltip: the full meaning
 };
 
 constexpr Intestazione INTESTAZIONI[Colonne] = {
-    {"pianeta", "Pianeta", "Il pianeta"},
-    {"apparizione", "Quando", "Apparizione serale (a est del Sole) o mattutina (a ovest)"},
-    {"dal", "Dal", "Primo giorno in cui il pianeta supera l'altezza minima al crepuscolo"},
-    {"al", "Al", "Ultimo giorno in cui il pianeta supera l'altezza minima al crepuscolo"},
-    {"migliore", "Migliore", "Il giorno in cui il pianeta è più alto al crepuscolo civile"},
-    {"altezza_migliore", "Alt. °", "Altezza del giorno migliore al crepuscolo civile, gradi"},
-    {"magnitudine_migliore", "Mag.", "Magnitudine visuale del giorno migliore"},
-    {"fase_migliore", "Fase %", "Frazione illuminata del disco nel giorno migliore, per cento"},
-    {"elongazione_migliore", "Elong. °",
+    {"Pianeta", "Il pianeta"},
+    {"Quando", "Apparizione serale (a est del Sole) o mattutina (a ovest)"},
+    {"Dal", "Primo giorno in cui il pianeta supera l'altezza minima al crepuscolo"},
+    {"Al", "Ultimo giorno in cui il pianeta supera l'altezza minima al crepuscolo"},
+    {"Migliore", "Il giorno in cui il pianeta è più alto al crepuscolo civile"},
+    {"Alt. °", "Altezza del giorno migliore al crepuscolo civile, gradi"},
+    {"Mag.", "Magnitudine visuale del giorno migliore"},
+    {"Fase %", "Frazione illuminata del disco nel giorno migliore, per cento"},
+    {"Elong. °",
      "Elongazione dal Sole nel giorno migliore, gradi: positiva a est, negativa a ovest"},
-    {"massima_elongazione", "Elong. max",
+    {"Elong. max",
      "Data della massima elongazione dentro l'apparizione, se c'è"},
-    {"intera", "Intera",
+    {"Intera",
      "sì: l'apparizione è tutta nell'intervallo; no: l'intervallo la taglia a un capo"},
 };
-
-QString DataIso(const cielo::DataLocale& d) {
-    return luogo::DataQt(d).toString(Qt::ISODate);
-}
-
-QString NumeroCsv(double v) {
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
 
 } // namespace
 
@@ -153,31 +144,6 @@ QVariant ModelloApparizioni::headerData(int sezione, Qt::Orientation orientament
         return QString::fromUtf8(INTESTAZIONI[sezione].spiegazione);
     }
     return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
-}
-
-QString ModelloApparizioni::Csv() const {
-    QStringList campi;
-    for (const Intestazione& i : INTESTAZIONI) {
-        campi << QString::fromLatin1(i.campo);
-    }
-    QString testo = campi.join(',') + '\n';
-    for (const cielo::Apparizione& a : apparizioni_) {
-        testo += QStringList{grafici::NomePianeta(a.pianeta).toLower(),
-                             a.momento == cielo::Momento::Sera ? QStringLiteral("sera")
-                                                               : QStringLiteral("mattina"),
-                             DataIso(a.dal),
-                             DataIso(a.al),
-                             DataIso(a.migliore),
-                             NumeroCsv(a.altezzaMigliore),
-                             NumeroCsv(a.magnitudineMigliore),
-                             NumeroCsv(a.faseMigliore),
-                             NumeroCsv(a.elongazioneMigliore),
-                             a.massimaElongazione ? DataIso(*a.massimaElongazione) : QString(),
-                             a.intera ? QStringLiteral("true") : QStringLiteral("false")}
-                     .join(',') +
-                 '\n';
-    }
-    return testo;
 }
 
 } // namespace ui
