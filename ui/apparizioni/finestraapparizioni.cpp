@@ -150,9 +150,12 @@ void FinestraApparizioni::CreaControlli() {
 
     // Below: the charts on the left, and in a second page the horizon of the chosen day's
     // twilight; the table and the day on the right.
-    auto* divisore = new QSplitter(Qt::Horizontal, centro);
+    divisore_ = new QSplitter(Qt::Horizontal, centro);
+    divisore_->setObjectName(QStringLiteral("Divisore"));
+    auto* divisore = divisore_;
     auto* pagine = new QTabWidget(divisore);
     pagine->setObjectName(QStringLiteral("Pagine"));
+    pagine->setAccessibleName(QStringLiteral("Grafici, orizzonte e transiti"));
     auto* sinistra = new QWidget(pagine);
     auto* colonnaGrafici = new QVBoxLayout(sinistra);
     colonnaGrafici->setContentsMargins(0, 0, 0, 0);
@@ -182,7 +185,8 @@ void FinestraApparizioni::CreaControlli() {
     tabella_->setModel(modello_);
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabella_->verticalHeader()->setVisible(false);
+    // Each row's planet in its header, in view however far the table scrolls.
+    tabella_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabella_->setAlternatingRowColors(true);
     // The table above the day panel, the border between them movable; the panel scrolls
     // rather than squeeze its discs on a small screen.
@@ -194,12 +198,14 @@ void FinestraApparizioni::CreaControlli() {
     colonnaTabella->addWidget(tabella_, 1);
     pannello_ = new PannelloGiorno;
     auto* scorriGiorno = new QScrollArea(tabellaEGiorno);
+    scorriGiorno->setAccessibleName(QStringLiteral("Il giorno scelto"));
     scorriGiorno->setWidget(pannello_);
     scorriGiorno->setWidgetResizable(true);
     scorriGiorno->setFrameShape(QFrame::NoFrame);
     // The apparitions and the almanac's events, a page each.
     auto* elenchi = new QTabWidget(tabellaEGiorno);
     elenchi->setObjectName(QStringLiteral("Elenchi"));
+    elenchi->setAccessibleName(QStringLiteral("Apparizioni ed eventi"));
     elenchi->addTab(sopraTabella, QStringLiteral("A&pparizioni"));
     eventi_ = new ListaEventi(elenchi);
     elenchi->addTab(eventi_, QStringLiteral("E&venti"));
@@ -215,6 +221,7 @@ void FinestraApparizioni::CreaControlli() {
     divisore->addWidget(destra);
     divisore->setStretchFactor(0, 3);
     divisore->setStretchFactor(1, 2);
+    connect(divisore_, &QSplitter::splitterMoved, this, [this] { divisoreSpostato_ = true; });
     colonna->addWidget(divisore, 1);
     setCentralWidget(centro);
 
@@ -357,6 +364,7 @@ void FinestraApparizioni::Applica(std::shared_ptr<const grafici::DatiApparizioni
     modello_->Imposta(dati_->apparizioni);
     eventi_->Imposta(dati_);
     tabella_->resizeColumnsToContents();
+    AllargaElenchi();
     pannello_->Svuota();
     doveGuardare_->Svuota();
     cursore_->setText(QStringLiteral("Passare sui grafici per le figure di una data."));
@@ -367,6 +375,25 @@ void FinestraApparizioni::Applica(std::shared_ptr<const grafici::DatiApparizioni
               .arg(dati_->apparizioni.size())
               .arg(millisecondi));
     emit Aggiornata();
+}
+
+void FinestraApparizioni::AllargaElenchi() {
+    if (divisoreSpostato_) {
+        return; // where the user put the divider, it stays
+    }
+    // The table's whole width, its scroll bar's room included.
+    const int serve = tabella_->verticalHeader()->sizeHint().width() +
+                      tabella_->horizontalHeader()->length() + 2 * tabella_->frameWidth() +
+                      tabella_->verticalScrollBar()->sizeHint().width();
+    const int manca = serve - tabella_->width();
+    QList<int> lati = divisore_->sizes();
+    const int cede =
+        std::min(manca, lati[0] - divisore_->widget(0)->minimumSizeHint().width());
+    if (cede > 0) {
+        lati[0] -= cede;
+        lati[1] += cede;
+        divisore_->setSizes(lati);
+    }
 }
 
 void FinestraApparizioni::Scegli(QDate data) {

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 
@@ -60,6 +61,9 @@ class FinestraApparizioni : public QMainWindow {
     void CreaMenu();
     void LuogoIniziale();
     void Applica(std::shared_ptr<const grafici::DatiApparizioni> dati, qint64 millisecondi);
+    // Moves the divider so that the apparitions table shows all its columns, as far as the
+    // charts' least width allows, until the user moves it.
+    void AllargaElenchi();
     void Scegli(QDate data);
     void ChiediGrafico();
     void ChiediTabella();
@@ -72,6 +76,8 @@ class FinestraApparizioni : public QMainWindow {
     QDoubleSpinBox* altezza_ = nullptr;
     VistaGrafici* vista_ = nullptr;
     QLabel* cursore_ = nullptr;
+    QSplitter* divisore_ = nullptr; // the charts | the lists
+    bool divisoreSpostato_ = false; // by the user
     QTableView* tabella_ = nullptr;
     ModelloApparizioni* modello_ = nullptr;
     PannelloGiorno* pannello_ = nullptr;

@@ -9,8 +9,9 @@ namespace ui {
 
 namespace {
 
+// The columns shown; the planet is each row's header, so that it stays in view however
+// the table is scrolled.
 enum Colonna {
-    Pianeta,
     Momento,
     Dal,
     Al,
@@ -30,7 +31,6 @@ struct Intestazione {
 };
 
 constexpr Intestazione INTESTAZIONI[Colonne] = {
-    {"Pianeta", "Il pianeta"},
     {"Quando", "Apparizione serale (a est del Sole) o mattutina (a ovest)"},
     {"Dal", "Primo giorno in cui il pianeta supera l'altezza minima al crepuscolo"},
     {"Al", "Ultimo giorno in cui il pianeta supera l'altezza minima al crepuscolo"},
@@ -97,15 +97,10 @@ QVariant ModelloApparizioni::data(const QModelIndex& indice, int ruolo) const {
         const bool numero = indice.column() >= Altezza && indice.column() <= Elongazione;
         return QVariant::fromValue(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
     }
-    if (ruolo == Qt::ForegroundRole && indice.column() == Pianeta) {
-        return grafici::Colore(a.pianeta).darker(120);
-    }
     if (ruolo != Qt::DisplayRole && ruolo != Qt::AccessibleTextRole) {
         return {};
     }
     switch (indice.column()) {
-    case Pianeta:
-        return grafici::NomePianeta(a.pianeta);
     case Momento:
         return a.momento == cielo::Momento::Sera ? QStringLiteral("sera")
                                                  : QStringLiteral("mattina");
@@ -134,6 +129,17 @@ QVariant ModelloApparizioni::data(const QModelIndex& indice, int ruolo) const {
 
 QVariant ModelloApparizioni::headerData(int sezione, Qt::Orientation orientamento,
                                         int ruolo) const {
+    if (orientamento == Qt::Vertical && sezione >= 0 && sezione < rowCount()) {
+        // The row's planet, in its colour.
+        const cielo::Pianeta p = apparizioni_[std::size_t(sezione)].pianeta;
+        if (ruolo == Qt::DisplayRole || ruolo == Qt::AccessibleTextRole) {
+            return grafici::NomePianeta(p);
+        }
+        if (ruolo == Qt::ForegroundRole) {
+            return grafici::Colore(p).darker(120);
+        }
+        return {};
+    }
     if (orientamento != Qt::Horizontal || sezione < 0 || sezione >= Colonne) {
         return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
     }

@@ -1,7 +1,8 @@
 // The apparitions table of the window: one row per apparition, Mercury's then Venus's,
-// with the columns of effemeridi --apparizioni under short headers with their units (the
-// full meaning in each header's and cell's tooltip, a date's cell showing it in full), so
-// that the table fits beside the charts. The CSV export is effemeridi's
+// the planet's name in the row's header (in view however far the table is scrolled), the
+// other columns of effemeridi --apparizioni under short headers with their units (the full
+// meaning in each header's and cell's tooltip, a date's cell showing it in full), so that
+// the table fits beside the charts. The CSV export is effemeridi's
 // (cli::ScriviApparizioniCsv).
 #pragma once
 

@@ -35,16 +35,6 @@ QString ErroreCoordinata(const QString& testo, bool latitudine) {
 
 ModuloLuogo::ModuloLuogo(QWidget* genitore) : QGroupBox(QStringLiteral("Luogo"), genitore) {
     setObjectName(QStringLiteral("Luogo"));
-    auto* griglia = new QGridLayout(this);
-    const auto riga = [&](int r, const QString& testo, QWidget* campo, QLabel* errore,
-                          const QString& accessibile) {
-        auto* etichetta = new QLabel(testo, this);
-        etichetta->setBuddy(campo);
-        campo->setAccessibleName(accessibile);
-        griglia->addWidget(etichetta, r, 0);
-        griglia->addWidget(campo, r, 1);
-        griglia->addWidget(errore, r, 2);
-    };
     nome_ = new QLineEdit(this);
     nome_->setObjectName(QStringLiteral("Nome"));
     nome_->setPlaceholderText(QStringLiteral("cercare una città: Milano, Londra…"));
@@ -74,24 +64,39 @@ ModuloLuogo::ModuloLuogo(QWidget* genitore) : QGroupBox(QStringLiteral("Luogo"),
     erroreLatitudine_ = Errore(QStringLiteral("ErroreLatitudine"));
     erroreLongitudine_ = Errore(QStringLiteral("ErroreLongitudine"));
     erroreFuso_ = Errore(QStringLiteral("ErroreFuso"));
-    riga(0, QStringLiteral("&Nome:"), nome_, erroreNome_,
-         QStringLiteral("Nome del luogo: scrivendo si cercano le città"));
-    riga(1, QStringLiteral("&Latitudine:"), latitudine_, erroreLatitudine_,
-         QStringLiteral("Latitudine in gradi, nord positiva, anche in gradi e primi"));
-    riga(2, QStringLiteral("L&ongitudine:"), longitudine_, erroreLongitudine_,
-         QStringLiteral("Longitudine in gradi, est positiva, anche in gradi e primi"));
-    riga(3, QStringLiteral("&Quota:"), quota_, new QLabel(this),
-         QStringLiteral("Quota del luogo in metri"));
-    riga(4, QStringLiteral("&Fuso orario:"), fuso_, erroreFuso_,
-         QStringLiteral("Fuso orario, nome IANA"));
+    // Two rows: the name and the zone, then latitude, longitude and height, each error
+    // under its field (shown only when there is one), the note below all.
+    auto* griglia = new QGridLayout(this);
+    const auto campo = [&](int r, int c, const QString& testo, QWidget* w, int colonne,
+                           QLabel* errore, const QString& accessibile) {
+        auto* etichetta = new QLabel(testo, this);
+        etichetta->setBuddy(w);
+        w->setAccessibleName(accessibile);
+        griglia->addWidget(etichetta, r, c);
+        griglia->addWidget(w, r, c + 1, 1, colonne);
+        if (errore != nullptr) {
+            griglia->addWidget(errore, r + 1, c + 1, 1, colonne);
+        }
+    };
+    campo(0, 0, QStringLiteral("&Nome:"), nome_, 3, erroreNome_,
+          QStringLiteral("Nome del luogo: scrivendo si cercano le città"));
+    campo(0, 4, QStringLiteral("&Fuso orario:"), fuso_, 1, erroreFuso_,
+          QStringLiteral("Fuso orario, nome IANA"));
+    campo(2, 0, QStringLiteral("&Latitudine:"), latitudine_, 1, erroreLatitudine_,
+          QStringLiteral("Latitudine in gradi, nord positiva, anche in gradi e primi"));
+    campo(2, 2, QStringLiteral("L&ongitudine:"), longitudine_, 1, erroreLongitudine_,
+          QStringLiteral("Longitudine in gradi, est positiva, anche in gradi e primi"));
+    campo(2, 4, QStringLiteral("&Quota:"), quota_, 1, nullptr,
+          QStringLiteral("Quota del luogo in metri"));
     nota_ = new QLabel(this);
     nota_->setObjectName(QStringLiteral("NotaLuogo"));
     nota_->setWordWrap(true);
     nota_->setVisible(false);
     nota_->setAccessibleName(QStringLiteral("Nota sul luogo"));
-    griglia->addWidget(nota_, 5, 0, 1, 3);
-    griglia->setColumnStretch(1, 1);
-    griglia->setColumnStretch(2, 1);
+    griglia->addWidget(nota_, 4, 0, 1, 6);
+    for (const int c : {1, 3, 5}) {
+        griglia->setColumnStretch(c, 1);
+    }
 
     // The towns whose names begin as typed, refreshed at each key; a chosen row fills the
     // place.
@@ -140,11 +145,13 @@ QLabel* ModuloLuogo::Errore(const QString& nome) {
     QPalette tavolozza = etichetta->palette();
     tavolozza.setColor(QPalette::WindowText, QColor(190, 0, 0));
     etichetta->setPalette(tavolozza);
+    etichetta->setVisible(false);
     return etichetta;
 }
 
 void ModuloLuogo::MostraErrore(QWidget* campo, QLabel* etichetta, const QString& testo) {
     etichetta->setText(testo);
+    etichetta->setVisible(!testo.isEmpty());
     campo->setAccessibleDescription(testo);
 }
 

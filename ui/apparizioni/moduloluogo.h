@@ -1,7 +1,7 @@
 // The place form of the apparitions window: a name that searches the gazetteer as it is
 // typed (choosing a town fills its coordinates and zone), latitude and longitude in
-// decimal degrees or degrees and minutes, the height and the time zone, each entry's error
-// written beside it in Italian. It never changes what was typed; a name typed but not
+// decimal degrees or degrees and minutes, the height and the time zone, in two rows, each
+// entry's error written under it in Italian. It never changes what was typed; a name typed but not
 // chosen stops the place from being read, so that no new name stands over old coordinates.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include "ui/disegnopianeta.h"
 #include "ui/riquadroimmagine.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -136,24 +137,36 @@ PannelloGiorno::PannelloGiorno(QWidget* genitore)
     for (int r = PRIMA_DEL_SOLE; r < PRIMA_DEI_PIANETI; ++r) {
         AggiungiRiga(Riga(r));
     }
-    // The planets' columns: name, disc and its caption, then their rows.
+    // The planets' discs side by side across the panel, each under its name and over its
+    // caption, so that the two fit the panel's width; then the planets' columns of rows
+    // under their names.
+    const auto nome = [this](cielo::Pianeta p) {
+        auto* etichetta = new QLabel(QStringLiteral("<b><font color='%1'>%2</font></b>")
+                                         .arg(grafici::Colore(p).darker(120).name(),
+                                              grafici::NomePianeta(p)),
+                                     contenuto_);
+        etichetta->setTextFormat(Qt::RichText);
+        return etichetta;
+    };
+    auto* figure = new QHBoxLayout;
+    griglia_->addLayout(figure, griglia_->rowCount(), 0, 1, 3);
     const int nomi = griglia_->rowCount();
     for (const cielo::Pianeta p : cielo::PIANETI) {
         const int i = int(p);
-        auto* nome = new QLabel(QStringLiteral("<b><font color='%1'>%2</font></b>")
-                                    .arg(grafici::Colore(p).darker(120).name(),
-                                         grafici::NomePianeta(p)),
-                                contenuto_);
-        nome->setTextFormat(Qt::RichText);
-        griglia_->addWidget(nome, nomi, 1 + i, Qt::AlignHCenter);
+        auto* colonnaDisco = new QVBoxLayout;
+        colonnaDisco->addWidget(nome(p), 0, Qt::AlignHCenter);
         dischi_[i] = new RiquadroImmagine(SuperficieFigura(), contenuto_);
         dischi_[i]->setObjectName(QStringLiteral("Disco") + grafici::NomePianeta(p));
-        griglia_->addWidget(dischi_[i], nomi + 1, 1 + i, Qt::AlignHCenter);
+        colonnaDisco->addWidget(dischi_[i], 0, Qt::AlignHCenter);
         didascalie_[i] = new QLabel(contenuto_);
         didascalie_[i]->setObjectName(QStringLiteral("Didascalia") + grafici::NomePianeta(p));
         didascalie_[i]->setWordWrap(true);
         didascalie_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        griglia_->addWidget(didascalie_[i], nomi + 2, 1 + i);
+        didascalie_[i]->setFixedWidth(LATO_FIGURA.width());
+        colonnaDisco->addWidget(didascalie_[i], 0, Qt::AlignHCenter);
+        colonnaDisco->addStretch(1);
+        figure->addLayout(colonnaDisco);
+        griglia_->addWidget(nome(p), nomi, 1 + i, Qt::AlignHCenter);
     }
     for (int r = PRIMA_DEI_PIANETI; r < Righe; ++r) {
         if (r == PRIMA_DEL_MEZZOGIORNO) {

@@ -1,0 +1,132 @@
+// The apparitions window as it opens on a screen of the size the test is run on (Qt's
+// offscreen platform with a screen of a given size, QT_SCALE_FACTOR for a scaled one):
+// the window within the screen; every column of the apparitions table in view without
+// scrolling and wider than its header's text, each row's planet named in its header; the
+// day panel within its width; the divider between the charts and the lists movable, and
+// left where the user puts it.
+#include "grafici/stile.h"
+#include "ui/apparizioni/finestraapparizioni.h"
+#include "ui/apparizioni/modelloapparizioni.h"
+#include "ui/applicazione.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QtTest>
+
+#include <memory>
+
+class ProvaMisure : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ui::FinestraApparizioni> finestra_;
+
+    template <class W>
+    W* Controllo(const char* nome) {
+        W* w = finestra_->findChild<W*>(QString::fromLatin1(nome));
+        if (w == nullptr) {
+            qFatal("manca il controllo %s", nome);
+        }
+        return w;
+    }
+
+  private slots:
+    void initTestCase() {
+        // An empty settings folder: the zone's city, a year from today.
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+        ui::PreparaApplicazione(*qApp);
+        qInfo("schermo %dx%d, scala %g", QGuiApplication::primaryScreen()->size().width(),
+              QGuiApplication::primaryScreen()->size().height(),
+              QGuiApplication::primaryScreen()->devicePixelRatio());
+        finestra_ = std::make_unique<ui::FinestraApparizioni>();
+        finestra_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra_.get()));
+        QVERIFY(QTest::qWaitFor([&] { return finestra_->Dati() != nullptr; }, 30000));
+        QTest::qWait(100);
+    }
+
+    void cleanupTestCase() { finestra_.reset(); }
+
+    void finestraNelloSchermo() {
+        const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(finestra_->width() <= schermo.width() && finestra_->height() <= schermo.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(finestra_->width()).arg(finestra_->height())));
+    }
+
+    // Every column in view at once, each wider than its header's text; the planet of each
+    // row in the row's header, in full.
+    void tabellaSenzaScorrere() {
+        auto* tabella = Controllo<QTableView>("Tabella");
+        QVERIFY(tabella->model()->rowCount() > 0);
+        const QHeaderView* sopra = tabella->horizontalHeader();
+        QVERIFY2(sopra->length() <= tabella->viewport()->width(),
+                 qPrintable(QStringLiteral("colonne %1 px, tabella %2 px")
+                                .arg(sopra->length())
+                                .arg(tabella->viewport()->width())));
+        QVERIFY(!tabella->horizontalScrollBar()->isVisible());
+        for (int c = 0; c < tabella->model()->columnCount(); ++c) {
+            const QString testo = tabella->model()->headerData(c, Qt::Horizontal).toString();
+            const int serve = sopra->fontMetrics().horizontalAdvance(testo);
+            QVERIFY2(tabella->columnWidth(c) > serve,
+                     qPrintable(QStringLiteral("%1: %2 px per %3 px di testo")
+                                    .arg(testo)
+                                    .arg(tabella->columnWidth(c))
+                                    .arg(serve)));
+            QVERIFY(!tabella->isColumnHidden(c));
+        }
+        const QHeaderView* lato = tabella->verticalHeader();
+        QVERIFY(lato->isVisible());
+        for (int r = 0; r < tabella->model()->rowCount(); ++r) {
+            const QString pianeta = tabella->model()->headerData(r, Qt::Vertical).toString();
+            QCOMPARE(pianeta, grafici::NomePianeta(finestra_->Modello()->Apparizione(r).pianeta));
+            QVERIFY(lato->width() > lato->fontMetrics().horizontalAdvance(pianeta));
+        }
+    }
+
+    // A day chosen: its panel, discs and rows, as wide as the room it has.
+    void pannelloNellaLarghezza() {
+        Controllo<QTableView>("Tabella")->selectRow(0);
+        auto* pannello = Controllo<QWidget>("PannelloGiorno");
+        QTRY_VERIFY(Controllo<QWidget>("FigureDelGiorno")->isVisible());
+        auto* scorri = qobject_cast<QScrollArea*>(pannello->parentWidget()->parentWidget());
+        QVERIFY(scorri != nullptr);
+        QTRY_VERIFY2(pannello->width() <= scorri->viewport()->width(),
+                     qPrintable(QStringLiteral("pannello %1 px, spazio %2 px")
+                                    .arg(pannello->width())
+                                    .arg(scorri->viewport()->width())));
+        QVERIFY(!scorri->horizontalScrollBar()->isVisible());
+    }
+
+    // The divider dragged towards the lists by the mouse: the charts widen, and a new
+    // computation leaves the divider where the user put it.
+    void divisoreMobile() {
+        auto* divisore = Controllo<QSplitter>("Divisore");
+        QCOMPARE(divisore->count(), 2);
+        const QList<int> prima = divisore->sizes();
+        QSplitterHandle* maniglia = divisore->handle(1);
+        const QPoint da = maniglia->rect().center();
+        const QPoint a = da + QPoint(60, 0);
+        const auto invia = [&](QEvent::Type tipo, QPoint dove, Qt::MouseButtons tasti) {
+            QMouseEvent evento(tipo, dove, maniglia->mapToGlobal(dove), Qt::LeftButton, tasti,
+                               Qt::NoModifier);
+            QApplication::sendEvent(maniglia, &evento);
+        };
+        invia(QEvent::MouseButtonPress, da, Qt::LeftButton);
+        invia(QEvent::MouseMove, a, Qt::LeftButton);
+        invia(QEvent::MouseButtonRelease, a, Qt::NoButton);
+        const QList<int> spostato = divisore->sizes();
+        QCOMPARE(spostato[0], prima[0] + 60);
+        const auto dati = finestra_->Dati();
+        auto* altezza = Controllo<QDoubleSpinBox>("AltezzaMinima");
+        altezza->setValue(altezza->value() + 1);
+        finestra_->Ricalcola();
+        QVERIFY(QTest::qWaitFor([&] { return finestra_->Dati() != dati; }, 30000));
+        QCOMPARE(divisore->sizes(), spostato);
+    }
+};
+
+QTEST_MAIN(ProvaMisure)
+#include "test_misure.moc"
