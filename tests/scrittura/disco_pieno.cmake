@@ -1,4 +1,4 @@
-# effemeridi --grafico (SVG and PNG) and --png on a 64 KiB disk with too little room: exit
+# effemeridi --grafico (SVG and PNG), --png and --dove-guardare on a 64 KiB disk with too little room: exit
 # code 1, one Italian line on standard error, nothing on standard output, the earlier file
 # of that name as it was and no other file left. The disk is a tmpfs mounted here and
 # unmounted at the end whatever happens; without the right to mount it the test prints
@@ -58,6 +58,9 @@ disco_pieno(grafico.svg 45056 --grafico ${CARTELLA}/grafico.svg ${ROMA})
 disco_pieno(grafico.png 45056 --grafico ${CARTELLA}/grafico.png ${ROMA})
 # A full disk against the picture boxes of about 11 KiB.
 disco_pieno(dischi.png 0 --png ${CARTELLA}/dischi.png 24 3 2020 12 0)
+# The horizon of a twilight, a PNG of some tens of KiB and an SVG of some, on a full disk.
+disco_pieno(sera.png 0 --dove-guardare ${CARTELLA}/sera.png ${ROMA})
+disco_pieno(mattina.svg 0 --dove-guardare ${CARTELLA}/mattina.svg --mattina ${ROMA})
 
 execute_process(COMMAND umount ${CARTELLA})
 if(errori)

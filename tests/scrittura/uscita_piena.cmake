@@ -19,7 +19,14 @@ foreach(caso IN ITEMS
         "--cerca|congiunzione|--formato|json|1|1|2020|0|0"
         "--osserva|--luogo|41.9,12.5|--fuso|Europe/Rome|1|1|2020|0|0"
         "--osserva|--righe|400|--formato|csv|--luogo|41.9,12.5|--fuso|Europe/Rome|1|1|2020|0|0"
-        "--apparizioni|--luogo|41.9,12.5|--fuso|Europe/Rome|1|1|2020|0|0")
+        "--apparizioni|--luogo|41.9,12.5|--fuso|Europe/Rome|1|1|2020|0|0"
+        "--posizioni|--luogo|41.9,12.5|--fuso|Europe/Rome|1|1|2020|0|0"
+        "--posizioni|--righe|300|--passo|ora|--formato|csv|1|1|2020|0|0"
+        "--eventi|--fuso|Europe/Rome|1|1|2020|0|0"
+        "--eventi|--giorni|3650|--formato|ics|--fuso|Europe/Rome|1|1|2020|0|0"
+        "--transiti|--anni|100|--luogo|41.9,12.5|--fuso|Europe/Rome|--formato|json|1|1|2000|0|0"
+        "--transiti|--anni|100|--formato|ics|--luogo|41.9,12.5|--fuso|Europe/Rome|1|1|2000|0|0"
+        "--occultazioni|--giorni|3650|--luogo|41.9,12.5|--fuso|Europe/Rome|1|1|2020|0|0")
     string(REPLACE "|" ";" argomenti "${caso}")
     # The same run to a file first: it must succeed, so the failure below is the output's.
     execute_process(COMMAND ${PROGRAMMA} ${argomenti} RESULT_VARIABLE esito
