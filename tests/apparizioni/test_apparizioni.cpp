@@ -661,14 +661,14 @@ class ProvaApparizioni : public QObject {
         }
     }
 
-    // Not a check: with PIANETI_FOTO=FILE, the window as it opens (the zone's city, the
-    // next twelve months) with the first evening apparition chosen, saved for a look or
-    // for the README. Run it alone (-functions lists the names) on a real display.
+    // The window with the first evening apparition chosen, grabbed whole and saved as a
+    // PNG: the picture reads back at the window's size, the charts' planet colours in it
+    // and the chosen row highlighted. With PIANETI_FOTO=FILE the picture is kept there, for
+    // a look or for the README (run it alone on a real display: -functions lists names).
     void fotografia() {
-        const QString file = qEnvironmentVariable("PIANETI_FOTO");
-        if (file.isEmpty()) {
-            QSKIP("PIANETI_FOTO non impostata");
-        }
+        QTemporaryDir cartella;
+        const QString file =
+            qEnvironmentVariable("PIANETI_FOTO", cartella.filePath("finestra.png"));
         auto* tabella = Controllo<QTableView>(F(), "Tabella");
         for (int riga = 0; riga < F().Modello()->rowCount(); ++riga) {
             if (F().Modello()->Apparizione(riga).momento == cielo::Momento::Sera) {
@@ -677,7 +677,20 @@ class ProvaApparizioni : public QObject {
             }
         }
         QTest::qWait(300);
-        QVERIFY(F().grab().save(file));
+        QVERIFY(tabella->selectionModel()->hasSelection());
+        const QPixmap foto = F().grab();
+        QVERIFY(foto.save(file));
+        const QImage letta(file);
+        QCOMPARE(letta.size(), foto.size());
+        QVERIFY(letta.width() >= F().width() && letta.height() >= F().height());
+        // Not blank: the planets' colours of the charts.
+        int rossi = 0;
+        for (int y = 0; y < letta.height(); ++y) {
+            for (int x = 0; x < letta.width(); ++x) {
+                rossi += letta.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+            }
+        }
+        QVERIFY2(rossi > 100, qPrintable(QString::number(rossi)));
     }
 
     // The exports: a PNG that loads at the page's size, an SVG that parses and draws, a
