@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -83,12 +84,45 @@ void DisegnaPercorso(QPainter& pittore, const Vista& vista,
     }
 }
 
-// A text beside a point: to its right (lato > 0) or its left, vertically centred.
-void Etichetta(QPainter& pittore, QPointF punto, const QString& testo, double lato) {
+// A text beside a point: to its right (lato > 0) or its left, vertically centred, moved
+// inside the page's rectangle where it would leave it.
+void Etichetta(QPainter& pittore, const QRectF& pagina, QPointF punto, const QString& testo,
+               double lato) {
     const QFontMetricsF metrica(pittore.font());
     const double larghezza = metrica.horizontalAdvance(testo);
-    const double x = lato > 0 ? punto.x() : punto.x() - larghezza;
+    const double x = std::clamp(lato > 0 ? punto.x() : punto.x() - larghezza, pagina.left() + 2,
+                                std::max(pagina.left() + 2, pagina.right() - larghezza - 2));
     pittore.drawText(QPointF(x, punto.y() + metrica.ascent() / 2 - 1), testo);
+}
+
+// The legend's entries, in order.
+const std::array<const char*, 4> LEGENDA{"dal luogo", "geocentrico", "con il Sole sotto l'orizzonte",
+                                         "eclittica"};
+
+// The text's size, pixels: a fiftieth of the rectangle's smaller side, at least 10, made
+// smaller (down to 7) until the title's lines and the legend fit the rectangle's width.
+int Dimensione(QFont carattere, const QRectF& r, const QStringList& righe) {
+    int pixel = std::max(10, static_cast<int>(std::min(r.width(), r.height()) / 50));
+    const auto larga = [&](int p) {
+        carattere.setPixelSize(p);
+        carattere.setBold(true);
+        const QFontMetricsF grassetto(carattere);
+        carattere.setBold(false);
+        const QFontMetricsF metrica(carattere);
+        double legenda = metrica.height();
+        for (const char* voce : LEGENDA) {
+            legenda += metrica.height() * 3 + metrica.horizontalAdvance(QString::fromUtf8(voce));
+        }
+        double titolo = 0;
+        for (const QString& riga : righe) {
+            titolo = std::max(titolo, grassetto.horizontalAdvance(riga));
+        }
+        return std::max(legenda, titolo + 8) > r.width();
+    };
+    while (pixel > 7 && larga(pixel)) {
+        --pixel;
+    }
+    return pixel;
 }
 
 } // namespace
@@ -135,8 +169,17 @@ void DisegnaTransito(QPainter& pittore, const QRectF& r, const DatiTransito& d, 
     pittore.save();
     pittore.setRenderHint(QPainter::Antialiasing);
     pittore.fillRect(r, Qt::white);
+    const QString visibile = d.locale.visibile == cielo::Visibilita::Intero
+                                 ? QStringLiteral("visibile per intero")
+                             : d.locale.visibile == cielo::Visibilita::InParte
+                                 ? QStringLiteral("visibile in parte")
+                                 : QStringLiteral("non visibile (Sole sotto l'orizzonte)");
+    const QString vista = telescopio
+                              ? QStringLiteral("vista al telescopio: sud in alto, ovest a sinistra")
+                              : QStringLiteral("vista a occhio nudo: nord in alto, est a sinistra");
+    const QString sottotitolo = visibile + QStringLiteral(" — ") + vista;
     QFont carattere = pittore.font();
-    carattere.setPixelSize(std::max(10, static_cast<int>(std::min(r.width(), r.height()) / 50)));
+    carattere.setPixelSize(Dimensione(carattere, r, {d.titolo, sottotitolo}));
     pittore.setFont(carattere);
     const QFontMetricsF metrica(carattere);
     const double riga = metrica.height();
@@ -149,16 +192,8 @@ void DisegnaTransito(QPainter& pittore, const QRectF& r, const DatiTransito& d, 
     pittore.drawText(QRectF(r.left(), r.top() + riga * 0.4, r.width(), riga),
                      Qt::AlignHCenter, d.titolo);
     pittore.setFont(carattere);
-    const QString visibile = d.locale.visibile == cielo::Visibilita::Intero
-                                 ? QStringLiteral("visibile per intero")
-                             : d.locale.visibile == cielo::Visibilita::InParte
-                                 ? QStringLiteral("visibile in parte")
-                                 : QStringLiteral("non visibile (Sole sotto l'orizzonte)");
-    const QString vista = telescopio
-                              ? QStringLiteral("vista al telescopio: sud in alto, ovest a sinistra")
-                              : QStringLiteral("vista a occhio nudo: nord in alto, est a sinistra");
     pittore.drawText(QRectF(r.left(), r.top() + riga * 1.5, r.width(), riga), Qt::AlignHCenter,
-                     visibile + QStringLiteral(" — ") + vista);
+                     sottotitolo);
 
     // The square of the disc, between the title and the legend.
     const double alto = r.top() + riga * 3;
@@ -196,7 +231,7 @@ void DisegnaTransito(QPainter& pittore, const QRectF& r, const DatiTransito& d, 
     const QPointF destra = std::max(v(ex, ey), v(-ex, -ey), [](QPointF p, QPointF q) {
         return p.x() < q.x();
     });
-    Etichetta(pittore, destra - QPointF(0, riga * 0.7), QStringLiteral("eclittica"), -1);
+    Etichetta(pittore, r, destra - QPointF(0, riga * 0.7), QStringLiteral("eclittica"), -1);
 
     // The paths: the place's, and the geocentric one dotted over it.
     DisegnaPercorso(pittore, v, d.dalLuogo, PERCORSO_LUOGO, 1.6, Qt::SolidLine);
@@ -230,7 +265,7 @@ void DisegnaTransito(QPainter& pittore, const QRectF& r, const DatiTransito& d, 
         pittore.setPen(QPen(QColor(0, 0, 0, 120), 0.8));
         pittore.drawLine(p, ancora);
         pittore.setPen(Qt::black);
-        Etichetta(pittore, ancora, QString::fromUtf8(NOMI_MOMENTI[k]) + QStringLiteral(" ") + d.ore[k],
+        Etichetta(pittore, r, ancora, QString::fromUtf8(NOMI_MOMENTI[k]) + QStringLiteral(" ") + d.ore[k],
                   ancora.x() >= p.x() ? 1 : -1);
     }
 
@@ -244,12 +279,14 @@ void DisegnaTransito(QPainter& pittore, const QRectF& r, const DatiTransito& d, 
         pittore.drawText(QPointF(x + riga * 2.4, y + metrica.ascent() / 2 - 1), testo);
         x += riga * 3 + metrica.horizontalAdvance(testo);
     };
-    voce(QPen(PERCORSO_LUOGO, 1.6), QStringLiteral("dal luogo"));
-    voce(QPen(PERCORSO_GEOCENTRICO, 1, Qt::DotLine), QStringLiteral("geocentrico"));
     QColor tenue = PERCORSO_LUOGO;
     tenue.setAlpha(110);
-    voce(QPen(tenue, 1.6, Qt::DashLine), QStringLiteral("con il Sole sotto l'orizzonte"));
-    voce(QPen(ECLITTICA, 1, Qt::DashDotLine), QStringLiteral("eclittica"));
+    const std::array<QPen, LEGENDA.size()> penne{
+        QPen(PERCORSO_LUOGO, 1.6), QPen(PERCORSO_GEOCENTRICO, 1, Qt::DotLine),
+        QPen(tenue, 1.6, Qt::DashLine), QPen(ECLITTICA, 1, Qt::DashDotLine)};
+    for (std::size_t n = 0; n < LEGENDA.size(); ++n) {
+        voce(penne[n], QString::fromUtf8(LEGENDA[n]));
+    }
     pittore.restore();
 }
 

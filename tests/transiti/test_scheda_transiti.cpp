@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -70,6 +71,17 @@ QStringList Righe(const QWidget& scheda) {
     return righe;
 }
 
+// A time of the contacts table, "07:41:15" or "23:58:02 (-1)", on the given date and clock.
+QDateTime Momento(const QString& testo, QDate giorno, const QTimeZone& fuso) {
+    const QRegularExpression forma(QStringLiteral("^(\\d\\d:\\d\\d:\\d\\d)(?: \\(([+-]\\d+)\\))?$"));
+    const QRegularExpressionMatch parti = forma.match(testo);
+    if (!parti.hasMatch()) {
+        return {};
+    }
+    return QDateTime(giorno.addDays(parti.captured(2).toInt()),
+                     QTime::fromString(parti.captured(1), QStringLiteral("HH:mm:ss")), fuso);
+}
+
 // A number of the contacts table, "12,3°", or none for "—".
 std::optional<double> Gradi(const QString& testo) {
     bool ok = false;
@@ -86,7 +98,7 @@ QString Visibile(const prove::RiferimentoDalLuogo& r) {
             sopra += r.altezzaSole[k] > cielo::ALTEZZA_SOLE_SORTO;
         }
     }
-    return sopra == presenti ? QStringLiteral("per intero")
+    return sopra == presenti ? QStringLiteral("intero")
            : sopra == 0      ? QStringLiteral("no")
                              : QStringLiteral("in parte");
 }
@@ -175,6 +187,12 @@ class ProvaSchedaTransiti : public QObject {
         const double tolleranza =
             (radente ? 5 : r.pianeta == posizioni::Corpo::Mercurio ? 1 : 2) * MINUTO;
         const QTableWidget* contatti = Tabella(*scheda, "ContattiTransito");
+        // The list's date is the geocentric greatest transit's on the zone's clock.
+        const QDate giorno = QDate::fromString(Tabella(*scheda, "ElencoTransiti")->item(0, 0)->text(),
+                                               QStringLiteral("dd/MM/yyyy"));
+        const double massimo = *scheda->Elenco().front().geocentrico.istanti[cielo::MASSIMO];
+        QCOMPARE(giorno, luogo::Momento(massimo).toTimeZone(QTimeZone(fuso)).date());
+        const QDate giornoUt = luogo::Momento(massimo).toUTC().date();
         QCOMPARE(contatti->rowCount(), cielo::CONTATTI);
         for (int k = 0; k < cielo::CONTATTI; ++k) {
             const QString locale = contatti->item(k, 1)->text();
@@ -184,16 +202,16 @@ class ProvaSchedaTransiti : public QObject {
                 QCOMPARE(contatti->item(k, 3)->text(), QStringLiteral("—"));
                 continue;
             }
-            const QDateTime atteso = luogo::Momento(r.istanti[k]);
-            const QDateTime letto = QDateTime::fromString(locale, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-            QVERIFY2(letto.isValid(), qPrintable(locale));
-            const QDateTime nelFuso(letto.date(), letto.time(), QTimeZone(fuso));
+            const QDateTime nelFuso = Momento(locale, giorno, QTimeZone(fuso));
+            QVERIFY2(nelFuso.isValid(), qPrintable(locale));
             QVERIFY2(std::abs(luogo::GiornoGiuliano(nelFuso) - r.istanti[k]) < tolleranza,
                      qPrintable(QStringLiteral("contatto %1: %2, atteso %3")
                                     .arg(k)
-                                    .arg(locale, atteso.toTimeZone(QTimeZone(fuso)).toString())));
+                                    .arg(locale, luogo::Momento(r.istanti[k])
+                                                     .toTimeZone(QTimeZone(fuso))
+                                                     .toString())));
             // The UT column is the same moment.
-            QCOMPARE(ut, nelFuso.toUTC().toString(QStringLiteral("HH:mm:ss")));
+            QCOMPARE(Momento(ut, giornoUt, QTimeZone::utc()), nelFuso);
             const std::optional<double> altezza = Gradi(contatti->item(k, 3)->text());
             QVERIFY(altezza);
             // A tenth of a degree beyond what the Sun moves (a quarter of a degree a minute)
@@ -211,13 +229,15 @@ class ProvaSchedaTransiti : public QObject {
         QVERIFY(scheda);
         QTableWidget* elenco = Tabella(*scheda, "ElencoTransiti");
         QCOMPARE(elenco->rowCount(), 3);
-        const QString primo = Tabella(*scheda, "ContattiTransito")->item(2, 1)->text();
-        QVERIFY(primo.startsWith(QStringLiteral("13/11/2032")));
+        const QString prima = Tabella(*scheda, "ContattiTransito")->item(2, 1)->text();
+        QCOMPARE(prima, scheda->Selezionato()->ore[cielo::MASSIMO]);
         elenco->selectRow(1);
         QCOMPARE(*scheda->Selezionato()->transito.geocentrico.istanti[cielo::MASSIMO],
                  *scheda->Elenco()[1].geocentrico.istanti[cielo::MASSIMO]);
-        QVERIFY(Tabella(*scheda, "ContattiTransito")->item(2, 1)->text().startsWith(
-            QStringLiteral("07/11/2039")));
+        QCOMPARE(Tabella(*scheda, "ContattiTransito")->item(2, 1)->text(),
+                 scheda->Selezionato()->ore[cielo::MASSIMO]);
+        QCOMPARE(Tabella(*scheda, "ElencoTransiti")->item(1, 0)->text(), QStringLiteral("07/11/2039"));
+        QVERIFY(Tabella(*scheda, "ContattiTransito")->item(2, 1)->text() != prima);
     }
 
     // Searches follow each other faster than they end: the list is the last one's, whichever

@@ -71,7 +71,7 @@ bool Stesso(const luogo::LuogoNominato& a, const luogo::LuogoNominato& b) {
 }
 
 QString Visibile(cielo::Visibilita v) {
-    return v == cielo::Visibilita::Intero    ? QStringLiteral("per intero")
+    return v == cielo::Visibilita::Intero    ? QStringLiteral("intero")
            : v == cielo::Visibilita::InParte ? QStringLiteral("in parte")
                                              : QStringLiteral("no");
 }
@@ -79,6 +79,16 @@ QString Visibile(cielo::Visibilita v) {
 // A moment, Julian Day (UT), in the zone to the second: "13/11/2032 07:41:15".
 QDateTime Nel(double giornoGiuliano, const QTimeZone& fuso) {
     return luogo::Momento(std::round(giornoGiuliano * 86400) / 86400).toTimeZone(fuso);
+}
+
+// A moment's local time to the second, with " (+1)" or " (-1)" when it falls on another date
+// than the given one.
+QString Ora(double giornoGiuliano, const QTimeZone& fuso, QDate giorno) {
+    const QDateTime momento = Nel(giornoGiuliano, fuso);
+    const qint64 giorni = giorno.daysTo(momento.date());
+    return momento.toString(QStringLiteral("HH:mm:ss")) +
+           (giorni == 0 ? QString()
+                        : QStringLiteral(" (%1%2)").arg(giorni > 0 ? "+" : "").arg(giorni));
 }
 
 QTableWidgetItem* Cella(const QString& testo) {
@@ -175,7 +185,11 @@ SchedaTransiti::SchedaTransiti(QWidget* genitore) : QWidget(genitore) {
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // As wide as their columns: the picture takes what is left.
+        t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    contatti_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // its five rows whole
     stato_ = new QLabel(sinistra);
     stato_->setWordWrap(true);
     stato_->setObjectName(QStringLiteral("StatoTransiti"));
@@ -184,13 +198,14 @@ SchedaTransiti::SchedaTransiti(QWidget* genitore) : QWidget(genitore) {
     csv_ = new QPushButton(QStringLiteral("Esporta &CSV…"), sinistra);
     esporta->addWidget(immagine_);
     esporta->addWidget(csv_);
-    colonnaSinistra->addWidget(elenco_, 2);
-    colonnaSinistra->addWidget(contatti_, 1);
+    colonnaSinistra->addWidget(elenco_, 1);
+    colonnaSinistra->addWidget(contatti_);
     colonnaSinistra->addWidget(stato_);
     colonnaSinistra->addLayout(esporta);
     disegno_ = new DisegnoTransito(divisore);
     divisore->addWidget(sinistra);
     divisore->addWidget(disegno_);
+    divisore->setStretchFactor(0, 0);
     divisore->setStretchFactor(1, 1);
     colonna->addWidget(divisore, 1);
 
@@ -320,20 +335,27 @@ void SchedaTransiti::Seleziona() {
 
 void SchedaTransiti::Contatti() {
     const QTimeZone fuso = luogo_ ? QTimeZone(luogo_->fuso) : QTimeZone::utc();
+    const std::optional<double> massimo =
+        dati_ ? dati_->transito.geocentrico.istanti[cielo::MASSIMO] : std::nullopt;
+    // The list's date, the geocentric greatest transit's, on each clock: a time on another
+    // date is marked.
+    const QDate giorno = massimo ? Nel(*massimo, fuso).date() : QDate();
+    const QDate giornoUt = massimo ? Nel(*massimo, QTimeZone::utc()).date() : QDate();
+    const QString nessuno = QStringLiteral("—");
     for (int k = 0; k < cielo::CONTATTI; ++k) {
         const auto& istante = dati_ ? dati_->locale.contatti.istanti[k] : std::nullopt;
         const auto gradi = [&](const std::optional<double>& x) {
             return dati_ && x ? grafici::Italiano().toString(*x, 'f', 1) + QStringLiteral("°")
-                              : QStringLiteral("—");
+                              : nessuno;
         };
         contatti_->setItem(k, 0, Cella(QString::fromUtf8(MOMENTI[k])));
-        contatti_->setItem(k, 1, Cella(istante ? Nel(*istante, fuso).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
-                                               : QStringLiteral("—")));
-        contatti_->setItem(k, 2, Cella(istante ? Nel(*istante, QTimeZone::utc()).toString(QStringLiteral("HH:mm:ss"))
-                                               : QStringLiteral("—")));
+        contatti_->setItem(k, 1, Cella(istante ? Ora(*istante, fuso, giorno) : nessuno));
+        contatti_->setItem(k, 2, Cella(istante ? Ora(*istante, QTimeZone::utc(), giornoUt) : nessuno));
         contatti_->setItem(k, 3, Cella(gradi(dati_ ? dati_->locale.altezzaSole[k] : std::nullopt)));
         contatti_->setItem(k, 4, Cella(gradi(dati_ ? dati_->locale.azimutSole[k] : std::nullopt)));
     }
+    // Wider times ("(+1)") widen the list's side rather than hide a column.
+    contatti_->setMinimumWidth(contatti_->sizeHint().width());
 }
 
 QString SchedaTransiti::EsportaImmagine(const QString& file) const {
