@@ -33,6 +33,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -66,6 +67,36 @@ std::map<double, double> Punti(QChart* grafico, const QString& nome) {
 
 // The date and the first place asked for in every test that needs fixed figures.
 const QDate PRIMO(2025, 1, 1);
+
+// PyEphem's figures from Rome (tools/riferimenti_grafici.py).
+struct RiferimentoGrafico {
+    std::array<int, 3> data;
+    // By planet: elongation at noon (degrees, east positive), altitude at the end and at
+    // the start of civil twilight (degrees), magnitude at noon.
+    std::array<std::array<double, 4>, 2> pianeti;
+};
+
+const RiferimentoGrafico RIFERIMENTI_GRAFICI[] = {
+#include "tests/apparizioni/riferimenti_grafici.inc"
+};
+
+// The greatest elongations of 2025 as the almanacs give them (date in UT, degrees).
+struct MassimaElongazione {
+    cielo::Pianeta pianeta;
+    QDate data;
+    double elongazione; // east positive
+};
+
+const MassimaElongazione MASSIME_ELONGAZIONI_2025[] = {
+    {cielo::Pianeta::Mercurio, QDate(2025, 3, 8), 18.2},
+    {cielo::Pianeta::Mercurio, QDate(2025, 4, 21), -27.4},
+    {cielo::Pianeta::Mercurio, QDate(2025, 7, 4), 25.9},
+    {cielo::Pianeta::Mercurio, QDate(2025, 8, 19), -18.6},
+    {cielo::Pianeta::Mercurio, QDate(2025, 10, 29), 23.9},
+    {cielo::Pianeta::Mercurio, QDate(2025, 12, 7), -20.7},
+    {cielo::Pianeta::Venere, QDate(2025, 1, 10), 47.2},
+    {cielo::Pianeta::Venere, QDate(2025, 6, 1), -45.9},
+};
 
 struct Luogo {
     const char* nome;
@@ -269,52 +300,69 @@ class ProvaApparizioni : public QObject {
         Controllo<QSpinBox>(F(), "Quota")->setValue(0);
     }
 
-    // Each chart holds, for each date, the value the sky library gives for that date,
-    // computed here on its own; the markers are the library's extremes.
-    void serieDellaLibreria() {
+    // The charts against PyEphem (tools/riferimenti_grafici.py): from Rome in 2025, twice a
+    // month, each planet's elongation at noon, its altitude at the end and at the start of
+    // civil twilight and its magnitude; the markers at the greatest elongations of the
+    // almanacs; one shaded area per apparition of the table.
+    void serieControPyEphem() {
         Imposta({"Roma", "41.9", "12,5", "Europe/Rome"});
-        const grafici::DatiApparizioni& dati = *F().Dati();
-        const cielo::Luogo luogo{41.9, 12.5};
-        const auto locali =
-            luogo::GiorniLocali(PRIMO, int(dati.giorni.size()), QTimeZone("Europe/Rome"));
-        const auto giorni = cielo::Giorni(luogo, locali);
         Tavola* t = F().Vista()->Tavola();
         for (const cielo::Pianeta p : cielo::PIANETI) {
-            const auto elongazione =
-                Punti(t->Grafico(Tavola::Elongazione), grafici::NomeSerie("elongazione", p));
-            const auto sera =
-                Punti(t->Grafico(Tavola::Altezza), grafici::NomeSerie("altezza_sera", p));
-            const auto mattina =
-                Punti(t->Grafico(Tavola::Altezza), grafici::NomeSerie("altezza_mattina", p));
-            const auto magnitudine =
-                Punti(t->Grafico(Tavola::Magnitudine), grafici::NomeSerie("magnitudine", p));
-            QCOMPARE(elongazione.size(), giorni.size());
-            QCOMPARE(magnitudine.size(), giorni.size());
-            for (std::size_t i = 0; i < giorni.size(); i += 7) {
-                const double x = grafici::Ascissa(PRIMO.addDays(qint64(i)));
-                const cielo::PianetaDelGiorno& atteso = giorni[i].DelPianeta(p);
-                QCOMPARE(elongazione.at(x), atteso.elongazione);
-                QCOMPARE(magnitudine.at(x), atteso.magnitudine);
-                QCOMPARE(sera.at(x), atteso.sera->altezza);
-                QCOMPARE(mattina.at(x), atteso.mattina->altezza);
-                QCOMPARE(grafici::DataDellAscissa(x), PRIMO.addDays(qint64(i)));
+            const std::map<double, double> serie[] = {
+                Punti(t->Grafico(Tavola::Elongazione), grafici::NomeSerie("elongazione", p)),
+                Punti(t->Grafico(Tavola::Altezza), grafici::NomeSerie("altezza_sera", p)),
+                Punti(t->Grafico(Tavola::Altezza), grafici::NomeSerie("altezza_mattina", p)),
+                Punti(t->Grafico(Tavola::Magnitudine), grafici::NomeSerie("magnitudine", p))};
+            QCOMPARE(serie[0].size(), F().Dati()->giorni.size());
+            for (const RiferimentoGrafico& r : RIFERIMENTI_GRAFICI) {
+                const QDate data(r.data[0], r.data[1], r.data[2]);
+                const double x = grafici::Ascissa(data);
+                QCOMPARE(grafici::DataDellAscissa(x), data);
+                const auto& atteso = r.pianeti[int(p)];
+                // Mercury's magnitude within 0.04 while brighter than +3 (PyEphem's phase
+                // angle from three distances is coarse near conjunction), 0.25 beyond.
+                const double magnitudine = p == cielo::Pianeta::Venere ? 0.005
+                                           : atteso[3] < 3            ? 0.04
+                                                                      : 0.25;
+                const double tolleranze[] = {0.01, 0.01, 0.01, magnitudine};
+                for (int s = 0; s < 4; ++s) {
+                    QVERIFY2(serie[s].count(x) == 1, qPrintable(data.toString()));
+                    QVERIFY2(std::fabs(serie[s].at(x) - atteso[s]) <= tolleranze[s],
+                             qPrintable(QStringLiteral("%1 %2 serie %3: %4 invece di %5")
+                                            .arg(grafici::NomePianeta(p), data.toString())
+                                            .arg(s)
+                                            .arg(serie[s].at(x))
+                                            .arg(atteso[s])));
+                }
             }
-            std::map<double, double> estremi;
-            for (const cielo::Estremo& e : cielo::Estremi(giorni, p)) {
-                estremi[grafici::Ascissa(luogo::DataQt(e.data))] = e.elongazione;
+            // Every greatest elongation of 2025 has its marker within a day, at its
+            // elongation within 0.3 degrees (the charts take it at local noon).
+            const auto estremi =
+                Punti(t->Grafico(Tavola::Elongazione), grafici::NomeSerie("estremi", p));
+            for (const MassimaElongazione& m : MASSIME_ELONGAZIONI_2025) {
+                if (m.pianeta != p) {
+                    continue;
+                }
+                const double x = grafici::Ascissa(m.data);
+                const auto vicino = std::find_if(estremi.begin(), estremi.end(), [&](const auto& e) {
+                    return std::fabs(e.first - x) <= grafici::Ascissa(m.data.addDays(1)) - x;
+                });
+                QVERIFY2(vicino != estremi.end(), qPrintable(m.data.toString()));
+                QVERIFY2(std::fabs(vicino->second - m.elongazione) <= 0.3,
+                         qPrintable(QString::number(vicino->second)));
             }
-            QVERIFY(!estremi.empty());
-            QCOMPARE(Punti(t->Grafico(Tavola::Elongazione), grafici::NomeSerie("estremi", p)),
-                     estremi);
-            // One shaded area per apparition of the planet.
-            const auto apparizioni = cielo::Apparizioni(giorni, p, cielo::ALTEZZA_MINIMA);
+            // One shaded area per apparition of the planet in the table.
+            int righe = 0;
+            for (int riga = 0; riga < F().Modello()->rowCount(); ++riga) {
+                righe += F().Modello()->Apparizione(riga).pianeta == p ? 1 : 0;
+            }
             const auto aree = t->Grafico(Tavola::Altezza)->series();
             QCOMPARE(std::count_if(aree.begin(), aree.end(),
                                    [p](QAbstractSeries* s) {
                                        return s->objectName() ==
                                               grafici::NomeSerie("apparizione", p);
                                    }),
-                     qsizetype(apparizioni.size()));
+                     qsizetype(righe));
         }
         // The threshold line at the minimum altitude.
         for (const auto& [x, y] : Punti(t->Grafico(Tavola::Altezza), "soglia")) {
