@@ -1,8 +1,8 @@
-# effemeridi --grafico (SVG and PNG), --png and --dove-guardare on a 64 KiB disk with too little room: exit
-# code 1, one Italian line on standard error, nothing on standard output, the earlier file
-# of that name as it was and no other file left. The disk is a tmpfs mounted here and
-# unmounted at the end whatever happens; without the right to mount it the test prints
-# SALTATO and is skipped.
+# effemeridi --grafico (SVG and PNG), --png and --dove-guardare on a 64 KiB disk with too
+# little room: exit code 1, one Italian line on standard error, nothing on standard output,
+# the earlier file of that name as it was and no other file left. The disk is a tmpfs
+# mounted here and unmounted at the end whatever happens; without the right to mount it
+# the test prints SALTATO and is skipped.
 # Given: -DPROGRAMMA=<effemeridi> -DCARTELLA=<an empty folder to mount on>.
 file(MAKE_DIRECTORY ${CARTELLA})
 execute_process(COMMAND mount -t tmpfs -o size=64k tmpfs ${CARTELLA}
