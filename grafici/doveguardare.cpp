@@ -171,11 +171,20 @@ void Scala(QPainter& pittore, const Proiezione& p) {
         pittore.drawLine(QPointF(x, area.top()), QPointF(x, orizzonte));
         pittore.setPen(QPen(TESTO, 1.5));
         pittore.drawLine(QPointF(x, orizzonte), QPointF(x, orizzonte + 6));
+        // Centred under the tick; near an edge, against the edge, so that none is cut.
+        QRectF riquadro(x - 40, orizzonte + 7, 80, 34);
+        Qt::Alignment allineamento = Qt::AlignHCenter;
+        if (riquadro.left() < area.left()) {
+            riquadro.moveLeft(area.left() + 2);
+            allineamento = Qt::AlignLeft;
+        } else if (riquadro.right() > area.right()) {
+            riquadro.moveRight(area.right() - 2);
+            allineamento = Qt::AlignRight;
+        }
         pittore.setFont(parola);
-        pittore.drawText(QRectF(x - 40, orizzonte + 7, 80, 18), Qt::AlignHCenter | Qt::AlignTop,
-                         Verso(azimut));
+        pittore.drawText(riquadro, allineamento | Qt::AlignTop, Verso(azimut));
         pittore.setFont(numero);
-        pittore.drawText(QRectF(x - 40, orizzonte + 25, 80, 16), Qt::AlignHCenter | Qt::AlignTop,
+        pittore.drawText(riquadro.adjusted(0, 18, 0, 0), allineamento | Qt::AlignTop,
                          Gradi(azimut, i % 2 == 0 ? 0 : 1));
     }
     pittore.setPen(QPen(TESTO, 2));
