@@ -11,12 +11,15 @@
 #include "ui/apparizioni/finestraapparizioni.h"
 #include "ui/apparizioni/modelloapparizioni.h"
 #include "ui/apparizioni/pannellogiorno.h"
+#include "ui/apparizioni/vistadoveguardare.h"
 #include "ui/apparizioni/vistagrafici.h"
+#include "ui/apparizioni/vistaoculare.h"
 #include "ui/applicazione.h"
 #include "ui/disegnopianeta.h"
 #include "ui/riquadroimmagine.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAreaSeries>
 #include <QCompleter>
 #include <QDir>
@@ -29,6 +32,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSvgRenderer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -528,12 +533,13 @@ class ProvaApparizioni : public QObject {
     // A click on a date of a chart: the day panel for that date, with both discs drawn by
     // the main window's drawing at the twilight of the planet's apparition.
     void clicSuUnaData() {
-        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
+        // Six months in view: a date is a couple of pixels wide, so the pixel nearest its
+        // noon lies within it.
+        Imposta({"Roma", "41,9", "12,5", "Europe/Rome"}, 0);
         const QDate data(2025, 3, 20);
         Tavola* t = F().Vista()->Tavola();
         QChart* g = t->Grafico(Tavola::Altezza);
-        const QPointF nelGrafico =
-            g->mapToPosition(QPointF(grafici::Ascissa(data), 0)) + QPointF(0.5, 0);
+        const QPointF nelGrafico = g->mapToPosition(QPointF(grafici::Ascissa(data), 0));
         QGraphicsView* vista = F().Vista()->Vista();
         const QPoint punto = vista->mapFromScene(g->mapToScene(nelGrafico));
         // Hovering: the move itself, as the platform delivers it (no button held).
@@ -699,14 +705,59 @@ class ProvaApparizioni : public QObject {
         QCOMPARE(*F().Vista()->Cursore(), F().Dati()->Data(F().Dati()->giorni.size() - 1));
     }
 
-    // Every control has an Italian accessible name.
+    // Every control the keyboard reaches, on every page of every tab, and every picture has
+    // a name for a screen reader (its own, its label's or its text, as the reader says it),
+    // and the tabs have their titles. The day panel shows a day.
     void nomiAccessibili() {
-        for (const char* nome :
-             {"Nome", "Latitudine", "Longitudine", "Quota", "Fuso", "Inizio", "Durata",
-              "AltezzaMinima",
-              "Grafici", "ScorriDate", "Tabella", "FigureDelGiorno", "Cursore"}) {
-            QVERIFY2(!Controllo<QWidget>(F(), nome)->accessibleName().isEmpty(), nome);
+        Controllo<QTableView>(F(), "Tabella")->selectRow(0);
+        QStringList senzaNome;
+        int provati = 0;
+        const auto controlla = [&] {
+            for (QWidget* w : F().findChildren<QWidget*>()) {
+                const auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+                if (!w->isVisibleTo(&F()) ||
+                    qobject_cast<QAbstractSpinBox*>(w->parentWidget()) != nullptr ||
+                    qobject_cast<QComboBox*>(w->parentWidget()) != nullptr ||
+                    (area != nullptr && area->viewport() == w)) {
+                    continue; // hidden, or a part of a spin box, a list or a scrolled view
+                }
+                if (auto* schede = qobject_cast<QTabBar*>(w)) {
+                    for (int i = 0; i < schede->count(); ++i) {
+                        if (schede->tabText(i).isEmpty()) {
+                            senzaNome << QStringLiteral("scheda %1 di %2")
+                                             .arg(i)
+                                             .arg(w->parentWidget()->objectName());
+                        }
+                    }
+                    continue;
+                }
+                const bool figura = qobject_cast<ui::RiquadroImmagine*>(w) != nullptr ||
+                                    qobject_cast<ui::CampoOculare*>(w) != nullptr ||
+                                    qobject_cast<ui::DisegnoDoveGuardare*>(w) != nullptr;
+                if (!figura && !(w->focusPolicy() & Qt::TabFocus)) {
+                    continue;
+                }
+                ++provati;
+                const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                const QString nome = a ? a->text(QAccessible::Name) : w->accessibleName();
+                if (nome.trimmed().isEmpty()) {
+                    senzaNome << QStringLiteral("%1 %2 in %3")
+                                     .arg(w->metaObject()->className(), w->objectName(),
+                                          w->parentWidget()->objectName());
+                }
+            }
+        };
+        for (QTabWidget* schede : F().findChildren<QTabWidget*>()) {
+            for (int i = 0; i < schede->count(); ++i) {
+                schede->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                controlla();
+            }
+            schede->setCurrentIndex(0);
         }
+        senzaNome.removeDuplicates();
+        QVERIFY2(senzaNome.isEmpty(), qPrintable(senzaNome.join(QStringLiteral("; "))));
+        QVERIFY(provati > 20);
     }
 
     // The window with the first evening apparition chosen, grabbed whole and saved as a
