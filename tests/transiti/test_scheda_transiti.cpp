@@ -89,6 +89,29 @@ std::optional<double> Gradi(const QString& testo) {
     return ok ? std::optional(x) : std::nullopt;
 }
 
+// Given: a picture of a transit. Returns: how far the centre of the planet's path from the
+// place (its dark blue) lies below the centre of the Sun's disc (its light yellow), pixels;
+// negative above it.
+double PercorsoSottoIlCentro(const QImage& immagine) {
+    double soleY = 0;
+    double sole = 0;
+    double percorsoY = 0;
+    double percorso = 0;
+    for (int y = 0; y < immagine.height(); ++y) {
+        for (int x = 0; x < immagine.width(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            if (c.red() > 245 && std::abs(c.green() - 236) < 8 && std::abs(c.blue() - 170) < 12) {
+                soleY += y;
+                ++sole;
+            } else if (c.red() < 60 && c.green() < 90 && c.blue() > 120) {
+                percorsoY += y;
+                ++percorso;
+            }
+        }
+    }
+    return sole > 0 && percorso > 0 ? percorsoY / percorso - soleY / sole : NAN;
+}
+
 QString Visibile(const prove::RiferimentoDalLuogo& r) {
     int sopra = 0;
     int presenti = 0;
@@ -297,7 +320,10 @@ class ProvaSchedaTransiti : public QObject {
         const QImage b(telescopio);
         QCOMPARE(a.size(), grafici::PAGINA_TRANSITO * 2); // two pixels a logical pixel
         QCOMPARE(b.size(), grafici::PAGINA_TRANSITO * 2);
-        QVERIFY(a != b);
+        // 13 November 2032 from Rome: the path crosses the northern half of the disc, above
+        // its centre as the eye sees it, below it turned half round.
+        QVERIFY2(PercorsoSottoIlCentro(a) < -100, qPrintable(QString::number(PercorsoSottoIlCentro(a))));
+        QVERIFY2(PercorsoSottoIlCentro(b) > 100, qPrintable(QString::number(PercorsoSottoIlCentro(b))));
         QSvgRenderer lettore(svg);
         QVERIFY(lettore.isValid());
         const QString impossibile = QStringLiteral("/nessuna/cartella/transito.png");
