@@ -2,7 +2,9 @@
 """effemeridi's calendars read back by an independent parser, Debian's python3-icalendar:
 a VCALENDAR with one VEVENT per event of the CSV, DTSTART in UTC equal to the CSV's
 istante, UIDs unique and the same on a second run, an Italian SUMMARY and a DESCRIPTION
-holding the local time and the place with its comma.
+holding the local time and the place with its comma. The occultations likewise: one VEVENT
+per row of --occultazioni, from contact I to IV, "La Luna occulta ..." and each contact on
+the zone's clock in the description.
 
     leggi_ics.py EFFEMERIDI
 """
@@ -33,8 +35,8 @@ TITOLI = {
 NOMI = {"mercurio": "Mercurio", "venere": "Venere"}
 
 
-def esegui(programma, *argomenti):
-    r = subprocess.run([programma, "--eventi", *argomenti], capture_output=True, check=False)
+def esegui(programma, *argomenti, modo="--eventi"):
+    r = subprocess.run([programma, modo, *argomenti], capture_output=True, check=False)
     if r.returncode != 0 or r.stderr:
         sys.exit("effemeridi %s: exit %d, %s" % (" ".join(argomenti), r.returncode, r.stderr))
     return r.stdout
@@ -66,6 +68,35 @@ def controlla(programma, argomenti):
     return {r["evento"] for r in righe}
 
 
+def utc(iso):
+    return datetime.fromisoformat(iso).astimezone(timezone.utc)
+
+
+def controlla_occultazioni(programma, argomenti):
+    calendario = icalendar.Calendar.from_ical(
+        esegui(programma, "--formato", "ics", *argomenti, modo="--occultazioni"))
+    voci = list(calendario.walk("VEVENT"))
+    testo = esegui(programma, "--formato", "csv", *argomenti, modo="--occultazioni").decode()
+    righe = list(csv.DictReader(io.StringIO(testo)))
+    assert len(voci) == len(righe) and righe, (len(voci), len(righe))
+    for voce, riga in zip(voci, righe):
+        assert voce.decoded("DTSTART") == utc(riga["c1"]), (voce.decoded("DTSTART"), riga)
+        assert voce.decoded("DTEND") == utc(riga["c4"]), (voce.decoded("DTEND"), riga)
+        sommario = str(voce["SUMMARY"])
+        assert sommario.startswith("La Luna occulta " + NOMI[riga["pianeta"]]), sommario
+        descrizione = str(voce["DESCRIPTION"])
+        for nome, campo in (("I contatto", "c1"), ("Massimo", "massimo"), ("IV contatto", "c4")):
+            assert nome + ": " + riga[campo] + ", Luna alta " in descrizione, descrizione
+        assert "Cielo al massimo: " + riga["cielo"] in descrizione, descrizione
+        assert "Luogo: 41,9028; 12,4964 (Europe/Rome)" in descrizione, descrizione
+    uid = [str(v["UID"]) for v in voci]
+    assert len(set(uid)) == len(uid), "UIDs repeated"
+    di_nuovo = icalendar.Calendar.from_ical(
+        esegui(programma, "--formato", "ics", *argomenti, modo="--occultazioni"))
+    assert [str(v["UID"]) for v in di_nuovo.walk("VEVENT")] == uid, "UIDs not stable"
+    return len(voci)
+
+
 def main():
     programma = sys.argv[1]
     luogo = ["--luogo", "41.9,12.5", "--fuso", "Europe/Rome"]
@@ -75,6 +106,9 @@ def main():
                                   "12", "11", "2032", "0", "0"])
     assert tipi == set(TITOLI), set(TITOLI) - tipi
     print("%d kinds read back" % len(tipi))
+    quante = controlla_occultazioni(programma, ["--giorni", "2192", "--luogo", "41.9028,12.4964",
+                                                "--fuso", "Europe/Rome", "1", "1", "2020", "0", "0"])
+    print("%d occultations read back" % quante)
 
 
 if __name__ == "__main__":
