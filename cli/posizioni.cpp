@@ -2,7 +2,9 @@
 
 #include "astro/errore.h"
 #include "luogo/luogo.h"
+#include "posizioni/delta_t.h"
 #include "posizioni/intervallo.h"
+#include "posizioni/terra.h"
 
 namespace cli {
 
@@ -38,9 +40,17 @@ Posizioni CalcolaPosizioni(const astro::DataOra& inizio, Passo passo, int istant
     const auto date = Istanti(inizio, passo, istanti);
     Posizioni risultato{{}, osservatore.has_value(), std::nullopt};
     risultato.righe.reserve(date.size() * corpi.size());
+    // The Earth tabulated once over the moments asked (within 0.06" of the exact places, at
+    // a fraction of their cost), after the span is checked at both ends.
+    const double primo = astro::IstanteImmesso(date.front());
+    const double ultimo = astro::IstanteImmesso(date.back());
+    posizioni::VerificaIntervallo(primo);
+    posizioni::VerificaIntervallo(ultimo);
+    const posizioni::TerraTabulata terra(posizioni::TempoTerrestre(primo),
+                                         posizioni::TempoTerrestre(ultimo));
     for (const auto& data : date) {
         const double giornoGiuliano = astro::IstanteImmesso(data);
-        const posizioni::Istante istante(giornoGiuliano);
+        const posizioni::Istante istante(giornoGiuliano, terra);
         for (const auto corpo : corpi) {
             RigaPosizione riga{data, giornoGiuliano, istante.Di(corpo), std::nullopt};
             if (osservatore) {
