@@ -49,7 +49,8 @@ void BM_PosizioniUnAnno(benchmark::State& state) {
 BENCHMARK(BM_PosizioniUnAnno)->Unit(benchmark::kMillisecond);
 
 // What effemeridi --posizioni --righe 366 --luogo 41.9028,12.4964,50 --formato csv does:
-// the moments stepped as the table steps them, the rows, and the CSV written.
+// the moments stepped as the table steps them, the Earth tabulated over them, the rows,
+// and the CSV written (goal: under 50 ms, and at least 20 times faster than libnova).
 void BM_PosizioniUnAnnoCsv(benchmark::State& state) {
     const astro::DataOra inizio{"1", "1", "2024", "0", "0"};
     const std::vector<posizioni::Corpo> corpi(posizioni::CORPI.begin(), posizioni::CORPI.end());
