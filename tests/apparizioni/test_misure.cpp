@@ -86,18 +86,25 @@ class ProvaMisure : public QObject {
         }
     }
 
-    // A day chosen: its panel, discs and rows, as wide as the room it has.
+    // A day chosen: its panel, discs and rows, as wide as the room it has, as the window
+    // opens and with the divider pushed as far towards the lists as it goes.
     void pannelloNellaLarghezza() {
         Controllo<QTableView>("Tabella")->selectRow(0);
         auto* pannello = Controllo<QWidget>("PannelloGiorno");
         QTRY_VERIFY(Controllo<QWidget>("FigureDelGiorno")->isVisible());
         auto* scorri = qobject_cast<QScrollArea*>(pannello->parentWidget()->parentWidget());
         QVERIFY(scorri != nullptr);
-        QTRY_VERIFY2(pannello->width() <= scorri->viewport()->width(),
-                     qPrintable(QStringLiteral("pannello %1 px, spazio %2 px")
-                                    .arg(pannello->width())
-                                    .arg(scorri->viewport()->width())));
-        QVERIFY(!scorri->horizontalScrollBar()->isVisible());
+        auto* divisore = Controllo<QSplitter>("Divisore");
+        const QList<int> prima = divisore->sizes();
+        for (const QList<int>& lati : {prima, QList<int>{prima[0] + prima[1], 0}}) {
+            divisore->setSizes(lati);
+            QTRY_VERIFY2(pannello->width() <= scorri->viewport()->width(),
+                         qPrintable(QStringLiteral("pannello %1 px, spazio %2 px")
+                                        .arg(pannello->width())
+                                        .arg(scorri->viewport()->width())));
+            QVERIFY(!scorri->horizontalScrollBar()->isVisible());
+        }
+        divisore->setSizes(prima);
     }
 
     // The divider dragged towards the lists by the mouse: the charts widen, and a new
