@@ -122,11 +122,10 @@ std::optional<Occultazione> Risolvi(const Scena& scena, Corpo pianeta, double co
     const auto esterni = Contatti(scena, minimo->t, 1);
     o.istanti[PRIMO] = esterni[0];
     o.istanti[QUARTO] = esterni[1];
-    if (centro.distanza < centro.raggioLuna - centro.raggioPianeta) {
-        const auto interni = Contatti(scena, minimo->t, -1);
-        o.istanti[SECONDO] = interni[0];
-        o.istanti[TERZO] = interni[1];
-    }
+    // In a graze the distance never falls below the difference of the radii: no II, no III.
+    const auto interni = Contatti(scena, minimo->t, -1);
+    o.istanti[SECONDO] = interni[0];
+    o.istanti[TERZO] = interni[1];
     bool vista = false;
     for (int c = 0; c < CONTATTI; ++c) {
         if (!o.istanti[c]) {
