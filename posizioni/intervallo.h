@@ -6,10 +6,11 @@
 
 namespace posizioni {
 
-// Julian Days (UT) of the span's ends: 1 January 1000 at 0h (Julian calendar) and
-// 1 January 3000 at 0h (Gregorian calendar). Both lie, in TT, within eraPlan94's thousand
-// Julian years of J2000.0.
-inline constexpr double GIORNO_GIULIANO_MINIMO = 2086307.5;
+// Julian Days (UT) of the span's ends: 1 January 1000 and 1 January 3000 at 0h, both in
+// the Gregorian calendar that the programs read and write dates in (proleptic before
+// 1582), so that the dates the message names are the ones a user types. Both lie, in TT,
+// within eraPlan94's thousand Julian years of J2000.0 (JD 2086295.0 TT to 2816795.0 TT).
+inline constexpr double GIORNO_GIULIANO_MINIMO = 2086302.5;
 inline constexpr double GIORNO_GIULIANO_MASSIMO = 2816787.5;
 
 inline constexpr const char* MESSAGGIO_FUORI_INTERVALLO_PRECISO =

@@ -47,6 +47,25 @@ TEST_P(EffemeridiLimiti, SkyFromAPlaceIsRefused) {
                   posizioni::MESSAGGIO_FUORI_INTERVALLO_PRECISO);
 }
 
+// The precise span's ends as a user types them: 1 January 1000 and 1 January 3000 at 0h are
+// in it, a minute before the first and a minute after the second are not.
+TEST(EffemeridiIntervalloPreciso, EndsAreTheDatesTheMessageNames) {
+    const struct {
+        std::vector<std::string> testi;
+        int esito;
+    } casi[] = {{{"1", "1", "1000", "0", "0"}, cli::ESITO_OK},
+                {{"31", "12", "999", "23", "59"}, cli::ESITO_ERRORE_CALCOLO},
+                {{"1", "1", "3000", "0", "0"}, cli::ESITO_OK},
+                {{"1", "1", "3000", "0", "1"}, cli::ESITO_ERRORE_CALCOLO}};
+    for (const auto& c : casi) {
+        std::vector<std::string> argomenti{"--posizioni", "--corpo", "venere"};
+        argomenti.insert(argomenti.end(), c.testi.begin(), c.testi.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(cli::Effemeridi(argomenti, out, err, "."), c.esito) << c.testi[2] << err.str();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DateLontane, EffemeridiLimiti, testing::ValuesIn(prove::DateLontane()),
                          [](const auto& info) { return std::string(info.param.nome); });
 

@@ -51,10 +51,19 @@ TEST(DeltaT, TerrestrialTimeIsAheadOfUniversalTimeByIt) {
     EXPECT_NEAR((posizioni::Istante(jd).Tt() - jd) * 86400, 63.8, 0.2);
 }
 
-TEST(Intervallo, EndsAreFirstJanuary1000And3000) {
-    EXPECT_EQ(posizioni::GIORNO_GIULIANO_MINIMO, PrimoGennaio(1000));
-    EXPECT_EQ(posizioni::GIORNO_GIULIANO_MASSIMO, PrimoGennaio(3000));
-    EXPECT_EQ(PrimoGennaio(2000), 2451544.5);
+// The Julian Day of 1 January of a year at 0h in the Gregorian calendar, proleptic before
+// 1582 as the programs read dates (Meeus 7.1 with B always Gregorian).
+double PrimoGennaioGregoriano(int anno) {
+    const int a = (anno - 1) / 100;
+    return std::floor(365.25 * (anno - 1 + 4716)) + std::floor(30.6001 * 14) + 1 + 2 - a +
+           a / 4 - 1524.5;
+}
+
+TEST(Intervallo, EndsAreFirstJanuary1000And3000AsTheProgramsReadDates) {
+    EXPECT_EQ(posizioni::GIORNO_GIULIANO_MINIMO, PrimoGennaioGregoriano(1000));
+    EXPECT_EQ(posizioni::GIORNO_GIULIANO_MINIMO, 2086302.5);
+    EXPECT_EQ(posizioni::GIORNO_GIULIANO_MASSIMO, PrimoGennaioGregoriano(3000));
+    EXPECT_EQ(PrimoGennaioGregoriano(2000), 2451544.5);
 }
 
 TEST(Intervallo, PreciseComputationsRefuseMomentsOutsideIt) {
