@@ -418,32 +418,35 @@ void Posizioni(const Opzioni& o, Richiesta& r) {
     }
 }
 
-// --eventi: the almanac of a span of days; the options of the other forms are refused by
-// name.
-void Eventi(const Opzioni& o, Richiesta& r) {
-    Rifiuta("--eventi", {{o.osserva, "--osserva"},
-                         {o.apparizioni, "--apparizioni"},
-                         {o.posizioni, "--posizioni"},
-                         {o.occultazioni, "--occultazioni"},
-                         {o.grafico.has_value(), "--grafico"},
-                         {o.evento.has_value(), "--cerca"},
-                         {o.righe.has_value(), "--righe"},
-                         {o.passo.has_value(), "--passo"},
-                         {o.corpo.has_value(), "--corpo"},
-                         {o.altezzaMinima.has_value(), "--altezza-minima"},
-                         {o.png.has_value(), "--png"}});
+// --eventi (the almanac) and --occultazioni (the Moon's occultations seen from a place): a
+// span of days from the moment given, for one planet or both; the options of the other
+// forms are refused by name.
+void SpanDiGiorni(const Opzioni& o, Richiesta& r, Modo modo) {
+    const bool eventi = modo == Modo::Eventi;
+    const std::string nome = eventi ? "--eventi" : "--occultazioni";
+    Rifiuta(nome, {{o.osserva, "--osserva"},
+                   {o.apparizioni, "--apparizioni"},
+                   {o.posizioni, "--posizioni"},
+                   {eventi ? o.occultazioni : o.eventi, eventi ? "--occultazioni" : "--eventi"},
+                   {o.grafico.has_value(), "--grafico"},
+                   {o.evento.has_value(), "--cerca"},
+                   {o.righe.has_value(), "--righe"},
+                   {o.passo.has_value(), "--passo"},
+                   {o.corpo.has_value(), "--corpo"},
+                   {o.altezzaMinima.has_value(), "--altezza-minima"},
+                   {o.png.has_value(), "--png"}});
     if (o.giorni.value_or(1) > MASSIMO_GIORNI_EVENTI) {
         throw ErroreUso{"troppi giorni: " + o.giorniTesto + " (al massimo " +
-                        std::to_string(MASSIMO_GIORNI_EVENTI) + " con --eventi)"};
+                        std::to_string(MASSIMO_GIORNI_EVENTI) + " con " + nome + ")"};
     }
-    r.modo = Modo::Eventi;
+    r.modo = modo;
     r.giorni = o.giorni.value_or(GIORNI_APPARIZIONI);
     r.luogo = o.luogo;
     r.fuso = o.fuso;
     if (o.pianeta) {
         r.pianeti = {*o.pianeta};
     }
-    if (o.tipi) {
+    if (eventi && o.tipi) {
         r.tipi = *o.tipi;
     }
 }
@@ -470,33 +473,6 @@ void Transiti(const Opzioni& o, Richiesta& r) {
     r.modo = Modo::Transiti;
     r.anni = o.anni.value_or(ANNI_TRANSITI);
     r.grafico = o.grafico;
-    r.luogo = o.luogo;
-    r.fuso = o.fuso;
-    if (o.pianeta) {
-        r.pianeti = {*o.pianeta};
-    }
-}
-
-// --occultazioni: the Moon's occultations of the planets seen from a place over a span of
-// days; the options of the other forms are refused by name.
-void Occultazioni(const Opzioni& o, Richiesta& r) {
-    Rifiuta("--occultazioni", {{o.osserva, "--osserva"},
-                               {o.apparizioni, "--apparizioni"},
-                               {o.posizioni, "--posizioni"},
-                               {o.eventi, "--eventi"},
-                               {o.grafico.has_value(), "--grafico"},
-                               {o.evento.has_value(), "--cerca"},
-                               {o.righe.has_value(), "--righe"},
-                               {o.passo.has_value(), "--passo"},
-                               {o.corpo.has_value(), "--corpo"},
-                               {o.altezzaMinima.has_value(), "--altezza-minima"},
-                               {o.png.has_value(), "--png"}});
-    if (o.giorni.value_or(1) > MASSIMO_GIORNI_EVENTI) {
-        throw ErroreUso{"troppi giorni: " + o.giorniTesto + " (al massimo " +
-                        std::to_string(MASSIMO_GIORNI_EVENTI) + " con --occultazioni)"};
-    }
-    r.modo = Modo::Occultazioni;
-    r.giorni = o.giorni.value_or(GIORNI_APPARIZIONI);
     r.luogo = o.luogo;
     r.fuso = o.fuso;
     if (o.pianeta) {
@@ -586,9 +562,9 @@ Richiesta Componi(const Opzioni& o) {
     } else if (o.transiti) {
         Transiti(o, r);
     } else if (o.occultazioni) {
-        Occultazioni(o, r);
+        SpanDiGiorni(o, r, Modo::Occultazioni);
     } else if (o.eventi) {
-        Eventi(o, r);
+        SpanDiGiorni(o, r, Modo::Eventi);
     } else if (o.posizioni) {
         Posizioni(o, r);
     } else if (dalLuogo) {
