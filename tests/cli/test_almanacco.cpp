@@ -23,16 +23,12 @@
 
 namespace {
 
+using prove::Con;
 using prove::Dividi;
 using prove::Esegui;
 using prove::LeggiCsv;
 using V = std::vector<std::string>;
 using Riga = std::map<std::string, std::string>;
-
-V Con(V a, const V& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 const V INIZIO_2024{"1", "1", "2024", "0", "0"};
 
@@ -41,8 +37,7 @@ const V CAMPI{"istante",     "istante_locale", "pianeta",  "evento",      "elong
 
 // The kinds whose separation is given (from the Sun, Venus or the Moon).
 const std::set<std::string> CON_SEPARAZIONE{"congiunzione-inferiore", "congiunzione-superiore",
-                                            "congiunzione-con-venere",
-                                            "congiunzione-con-la-luna"};
+                                            "congiunzione-con-venere", "congiunzione-con-la-luna"};
 const std::set<std::string> CON_LONGITUDINE{"stazionario-inizio-retrogrado",
                                             "stazionario-fine-retrogrado"};
 
@@ -86,21 +81,7 @@ class EsitiEventi : public testing::TestWithParam<Uscita> {};
 
 TEST_P(EsitiEventi, ExitCodeAndMessageWithNothingPrinted) {
     const auto& u = GetParam();
-    const auto e = Esegui(Con(u.opzioni, u.momento));
-    EXPECT_EQ(e.esito, u.esito) << e.errore;
-    if (u.esito == cli::ESITO_OK) {
-        EXPECT_EQ(e.errore, "");
-        EXPECT_NE(e.uscita, "");
-        return;
-    }
-    EXPECT_EQ(e.uscita, "") << "nothing half-written";
-    EXPECT_EQ(e.errore.rfind("effemeridi: " + u.messaggio, 0), 0u) << e.errore;
-    if (u.esito == cli::ESITO_ERRORE_USO) {
-        EXPECT_EQ(e.errore.substr(e.errore.find('\n') + 1),
-                  "Usare 'effemeridi --help' per maggiori informazioni.\n");
-    } else {
-        EXPECT_EQ(e.errore, "effemeridi: " + u.messaggio + "\n");
-    }
+    prove::VerificaEsito(Esegui(Con(u.opzioni, u.momento)), u.esito, u.messaggio);
 }
 
 const std::string FUORI = posizioni::MESSAGGIO_FUORI_INTERVALLO_PRECISO;
@@ -112,31 +93,50 @@ INSTANTIATE_TEST_SUITE_P(
         Uscita{{"--eventi", "--giorni=10", "--pianeta", "venere", "--tipo",
                 "dicotomia,perielio,dicotomia", "--luogo", "41.9,12.5", "--fuso", "Europe/Rome",
                 "--formato", "ics"},
-               INIZIO_2024, 0, ""},
-        Uscita{{"--eventi", "--tipo", "eclissi"}, INIZIO_2024, 2,
+               INIZIO_2024,
+               0,
+               ""},
+        Uscita{{"--eventi", "--tipo", "eclissi"},
+               INIZIO_2024,
+               2,
                "--tipo: evento sconosciuto 'eclissi' (sono: massima-elongazione-est, "},
-        Uscita{{"--eventi", "--tipo", "dicotomia,"}, INIZIO_2024, 2,
-               "--tipo: evento sconosciuto ''"},
+        Uscita{
+            {"--eventi", "--tipo", "dicotomia,"}, INIZIO_2024, 2, "--tipo: evento sconosciuto ''"},
         Uscita{{"--tipo", "dicotomia"}, INIZIO_2024, 2, "--tipo vale solo con --eventi"},
-        Uscita{{"--eventi", "--giorni", "73051"}, INIZIO_2024, 2,
+        Uscita{{"--eventi", "--giorni", "73051"},
+               INIZIO_2024,
+               2,
                "troppi giorni: 73051 (al massimo 73050 con --eventi)"},
         Uscita{{"--eventi", "--giorni", "0"}, INIZIO_2024, 2, "numero di giorni non valido"},
-        Uscita{{"--eventi", "--pianeta", "marte"}, INIZIO_2024, 2, "valore non valido per --pianeta"},
+        Uscita{
+            {"--eventi", "--pianeta", "marte"}, INIZIO_2024, 2, "valore non valido per --pianeta"},
         Uscita{{"--eventi", "--righe", "3"}, INIZIO_2024, 2, "--righe non vale con --eventi"},
         Uscita{{"--eventi", "--posizioni"}, INIZIO_2024, 2, ""},
-        Uscita{{"--eventi", "--fuso", "Europa/Roma"}, INIZIO_2024, 2,
+        Uscita{{"--eventi", "--fuso", "Europa/Roma"},
+               INIZIO_2024,
+               2,
                "fuso orario sconosciuto: 'Europa/Roma'"},
-        Uscita{{"--formato", "ics"}, INIZIO_2024, 2,
+        Uscita{{"--formato", "ics"},
+               INIZIO_2024,
+               2,
                "--formato ics vale solo con --eventi, --transiti o --occultazioni"},
-        Uscita{{"--posizioni", "--formato", "ics"}, INIZIO_2024, 2,
+        Uscita{{"--posizioni", "--formato", "ics"},
+               INIZIO_2024,
+               2,
                "--formato ics vale solo con --eventi, --transiti o --occultazioni"},
-        Uscita{{"--cerca", "congiunzione", "--formato", "ics"}, INIZIO_2024, 2,
+        Uscita{{"--cerca", "congiunzione", "--formato", "ics"},
+               INIZIO_2024,
+               2,
                "--formato ics vale solo con --eventi, --transiti o --occultazioni"},
         // The span beyond 1000-3000 at either end, or a moment no calendar holds.
-        Uscita{{"--eventi", "--giorni", "400", "--fuso", "UTC"}, {"1", "1", "2999", "0", "0"}, 1,
+        Uscita{{"--eventi", "--giorni", "400", "--fuso", "UTC"},
+               {"1", "1", "2999", "0", "0"},
+               1,
                FUORI},
         Uscita{{"--eventi", "--fuso", "UTC"}, {"31", "12", "999", "0", "0"}, 1, FUORI},
-        Uscita{{"--eventi", "--fuso", "UTC", "--formato", "ics"}, {"1", "1", "1e9", "0", "0"}, 1,
+        Uscita{{"--eventi", "--fuso", "UTC", "--formato", "ics"},
+               {"1", "1", "1e9", "0", "0"},
+               1,
                FUORI}));
 
 TEST(EventiOpzioni, DefaultsAYearOfEveryKindForBothPlanets) {
@@ -244,10 +244,10 @@ TEST(EventiJson, TheSameFiguresAsCsvWithNullWhereTheyDoNotApply) {
 struct Noto {
     const char* pianeta;
     const char* evento;
-    const char* istante;  // UT, as published
-    double minuti;        // the published instant's own rounding
-    double elongazione;   // degrees, NAN when not published
-    double tolleranza;    // degrees
+    const char* istante; // UT, as published
+    double minuti;       // the published instant's own rounding
+    double elongazione;  // degrees, NAN when not published
+    double tolleranza;   // degrees
 };
 
 // F. Espenak, "Astronomical Calendar 2024" (astropixels.com), instants to the hour UT and
@@ -270,13 +270,14 @@ TEST(EventiNoti, FoundNearThePublishedInstants) {
         const std::string giorno = std::string(n.istante).substr(0, 10);
         const V momento{giorno.substr(8, 2), giorno.substr(5, 2), giorno.substr(0, 4), "0", "0"};
         V nomi;
-        const auto righe = Csv(Con({"--giorni", "1", "--fuso", "UTC", "--pianeta", n.pianeta,
-                                    "--tipo", n.evento},
-                                   momento),
-                               &nomi);
+        const auto righe =
+            Csv(Con({"--giorni", "1", "--fuso", "UTC", "--pianeta", n.pianeta, "--tipo", n.evento},
+                    momento),
+                &nomi);
         ASSERT_EQ(righe.size(), 1u);
-        const double scarto = std::fabs(static_cast<double>(Secondi(righe[0].at("istante")) -
-                                                            Secondi(n.istante))) / 60;
+        const double scarto =
+            std::fabs(static_cast<double>(Secondi(righe[0].at("istante")) - Secondi(n.istante))) /
+            60;
         EXPECT_LE(scarto, n.minuti) << righe[0].at("istante");
         if (!std::isnan(n.elongazione)) {
             EXPECT_NEAR(Numero(righe[0].at("elongazione")), n.elongazione, n.tolleranza);
@@ -324,8 +325,8 @@ V RigheCalendario(const std::string& testo) {
 }
 
 TEST(EventiCalendario, OneFoldedEntryPerEventWithItsInstantAndEscapedTexts) {
-    const V argomenti = Con({"--giorni", "200", "--luogo", "41.9,12.5", "--fuso", "Europe/Rome"},
-                            INIZIO_2024);
+    const V argomenti =
+        Con({"--giorni", "200", "--luogo", "41.9,12.5", "--fuso", "Europe/Rome"}, INIZIO_2024);
     V nomi;
     const auto csv = Csv(argomenti, &nomi);
     const auto e = Esegui(Con({"--eventi", "--formato", "ics"}, argomenti));

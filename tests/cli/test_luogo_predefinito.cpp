@@ -14,6 +14,7 @@
 
 namespace {
 
+using prove::Con;
 using V = std::vector<std::string>;
 
 class ConfigurazioneVuota : public testing::Environment {
@@ -32,11 +33,6 @@ const auto* const ambiente = testing::AddGlobalTestEnvironment(new Configurazion
 
 const V CSV{"--osserva", "--formato", "csv", "--righe", "2", "21", "6", "2024", "12", "0"};
 
-V Con(V a, const V& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::string Luogo(double latitudine, double longitudine) {
     return cli::NumeroEsatto(latitudine) + "," + cli::NumeroEsatto(longitudine);
 }
@@ -49,7 +45,8 @@ TEST(LuogoPredefinito, ThePrincipalCityOfTheSystemZoneNamedOnStandardError) {
     const auto e = prove::Esegui(CSV);
     ASSERT_EQ(e.esito, cli::ESITO_OK) << e.errore;
     EXPECT_EQ(e.errore, "effemeridi: luogo Rome (41.9000, 12.4833), città principale del fuso; "
-                        "fuso Europe/Rome, del sistema" + ALTRI);
+                        "fuso Europe/Rome, del sistema" +
+                            ALTRI);
     // zone1970.tab: +4154+01229.
     const auto roma = prove::Esegui(
         Con(CSV, {"--luogo", Luogo(41 + 54 / 60.0, 12 + 29 / 60.0), "--fuso", "Europe/Rome"}));
@@ -65,14 +62,15 @@ TEST(LuogoPredefinito, TheRememberedPlaceWithItsRememberedZoneBothNamed) {
     const luogo::LuogoNominato sydney{"Sydney", {-33.87, 151.21}, "Australia/Sydney"};
     ASSERT_TRUE(luogo::RicordaLuogo(sydney));
     const V dato{"--luogo", "-33.87,151.21", "--fuso", "Australia/Sydney"};
-    const V apparizioni{"--apparizioni", "--formato", "csv", "--giorni", "60",
-                        "1",             "6",        "2024", "12",       "0"};
+    const V apparizioni{"--apparizioni", "--formato", "csv", "--giorni", "60", "1", "6",
+                        "2024",          "12",        "0"};
     for (const V& modo : {CSV, apparizioni}) {
         const auto e = prove::Esegui(modo);
         ASSERT_EQ(e.esito, cli::ESITO_OK) << e.errore;
         EXPECT_EQ(e.errore, "effemeridi: luogo Sydney (-33.8700, 151.2100), ricordato dalla "
                             "finestra delle apparizioni; fuso Australia/Sydney, ricordato con il "
-                            "luogo" + ALTRI);
+                            "luogo" +
+                                ALTRI);
         const auto esplicito = prove::Esegui(Con(modo, dato));
         EXPECT_EQ(esplicito.errore, "");
         EXPECT_EQ(e.uscita, esplicito.uscita);
@@ -81,9 +79,11 @@ TEST(LuogoPredefinito, TheRememberedPlaceWithItsRememberedZoneBothNamed) {
 
     const auto fuso = prove::Esegui(Con(CSV, {"--fuso", "Europe/Rome"}));
     EXPECT_EQ(fuso.errore, "effemeridi: luogo Sydney (-33.8700, 151.2100), ricordato dalla "
-                           "finestra delle apparizioni; fuso Europe/Rome" + ALTRI);
-    EXPECT_EQ(fuso.uscita,
-              prove::Esegui(Con(CSV, {"--luogo", "-33.87,151.21", "--fuso", "Europe/Rome"})).uscita);
+                           "finestra delle apparizioni; fuso Europe/Rome" +
+                               ALTRI);
+    EXPECT_EQ(
+        fuso.uscita,
+        prove::Esegui(Con(CSV, {"--luogo", "-33.87,151.21", "--fuso", "Europe/Rome"})).uscita);
 
     const auto luogo = prove::Esegui(Con(CSV, {"--luogo", "41.9,12.5"}));
     EXPECT_EQ(luogo.errore,
@@ -97,10 +97,10 @@ TEST(LuogoPredefinito, ARememberedZoneUnknownGivesTheSystemsNamed) {
     const auto e = prove::Esegui(CSV);
     ASSERT_EQ(e.esito, cli::ESITO_OK) << e.errore;
     EXPECT_EQ(e.errore, "effemeridi: luogo Quito (-0.1800, -78.4700), ricordato dalla finestra "
-                        "delle apparizioni; fuso Europe/Rome, del sistema" + ALTRI);
-    EXPECT_EQ(e.uscita, prove::Esegui(Con(CSV, {"--luogo", "-0.18,-78.47", "--fuso",
-                                                "Europe/Rome"}))
-                            .uscita);
+                        "delle apparizioni; fuso Europe/Rome, del sistema" +
+                            ALTRI);
+    EXPECT_EQ(e.uscita,
+              prove::Esegui(Con(CSV, {"--luogo", "-0.18,-78.47", "--fuso", "Europe/Rome"})).uscita);
 }
 
 } // namespace

@@ -18,8 +18,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,7 @@ namespace {
 
 using cielo::Luce;
 using posizioni::Corpo;
+using prove::Con;
 using prove::Esegui;
 using prove::LeggiCsv;
 using V = std::vector<std::string>;
@@ -70,11 +71,6 @@ const V CAMPI_CSV{"pianeta",
                   "cielo",
                   "luna_sopra_orizzonte"};
 
-V Con(V a, const V& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 const Spazio& SpazioDi(const std::string& nome) {
     for (const Spazio& s : SPAZI) {
         if (nome == s.luogo) {
@@ -86,17 +82,17 @@ const Spazio& SpazioDi(const std::string& nome) {
 
 // The options of a span of the reference: its place, on the UT clock, from its first day.
 V DelloSpazio(const Spazio& s, const V& altre) {
-    const QDateTime inizio = QDateTime::fromSecsSinceEpoch(
-        std::llround((s.da - 2440587.5) * 86400), QTimeZone::utc());
+    const QDateTime inizio =
+        QDateTime::fromSecsSinceEpoch(std::llround((s.da - 2440587.5) * 86400), QTimeZone::utc());
     char luogo[96];
     std::snprintf(luogo, sizeof luogo, "%.6f,%.6f,%.1f", s.osservatore.latitudine,
                   s.osservatore.longitudine, s.osservatore.quota);
     const auto giorni = std::to_string(std::llround(s.a - s.da));
-    return Con(Con({"--occultazioni", "--luogo", luogo, "--fuso", "UTC", "--giorni", giorni},
-                   altre),
-               {std::to_string(inizio.date().day()), std::to_string(inizio.date().month()),
-                std::to_string(inizio.date().year()), std::to_string(inizio.time().hour()),
-                std::to_string(inizio.time().minute())});
+    return Con(
+        Con({"--occultazioni", "--luogo", luogo, "--fuso", "UTC", "--giorni", giorni}, altre),
+        {std::to_string(inizio.date().day()), std::to_string(inizio.date().month()),
+         std::to_string(inizio.date().year()), std::to_string(inizio.time().hour()),
+         std::to_string(inizio.time().minute())});
 }
 
 // An ISO 8601 moment with its offset, as a Julian Day (UT).
@@ -128,15 +124,7 @@ class EsitiOccultazioni : public testing::TestWithParam<Uscita> {};
 
 TEST_P(EsitiOccultazioni, ExitCodeAndMessageWithNothingPrinted) {
     const auto& u = GetParam();
-    const auto e = Esegui(u.argomenti);
-    EXPECT_EQ(e.esito, u.esito) << e.errore;
-    if (u.esito == cli::ESITO_OK) {
-        EXPECT_EQ(e.errore, "");
-        EXPECT_NE(e.uscita, "");
-        return;
-    }
-    EXPECT_EQ(e.uscita, "") << "nothing half-written";
-    EXPECT_EQ(e.errore.rfind("effemeridi: " + u.messaggio, 0), 0u) << e.errore;
+    prove::VerificaEsito(Esegui(u.argomenti), u.esito, u.messaggio);
 }
 
 const V ROMA{"--luogo", "41.9,12.5", "--fuso", "Europe/Rome"};
@@ -147,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, EsitiOccultazioni,
     testing::Values(
         Uscita{Con(Con({"--occultazioni", "--giorni", "30"}, ROMA), INIZIO), 0, ""},
-        Uscita{Con(Con({"--occultazioni", "--formato", "ics", "--pianeta", "venere"}, ROMA),
-                   INIZIO),
-               0, ""},
+        Uscita{
+            Con(Con({"--occultazioni", "--formato", "ics", "--pianeta", "venere"}, ROMA), INIZIO),
+            0, ""},
         Uscita{Con(Con({"--occultazioni", "--giorni", "73051"}, ROMA), INIZIO), 2,
                "troppi giorni: 73051 (al massimo 73050 con --occultazioni)"},
         Uscita{Con(Con({"--occultazioni", "--giorni", "0"}, ROMA), INIZIO), 2,
@@ -166,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                "--tipo vale solo con --eventi"},
         Uscita{Con({"--occultazioni=si"}, INIZIO), 2,
                "l'opzione --occultazioni non vuole un valore"},
-        Uscita{Con({"--occultazioni", "--luogo", "41.9,12.5", "--fuso", "Europa/Roma"}, INIZIO),
-               2, "fuso orario sconosciuto: 'Europa/Roma'"},
+        Uscita{Con({"--occultazioni", "--luogo", "41.9,12.5", "--fuso", "Europa/Roma"}, INIZIO), 2,
+               "fuso orario sconosciuto: 'Europa/Roma'"},
         Uscita{Con({"--occultazioni", "--luogo", "91,12.5", "--fuso", "UTC"}, INIZIO), 2, ""},
         // The span beyond 1000-3000 at either end, or a moment no calendar holds.
         Uscita{Con(Con({"--occultazioni", "--giorni", "400"}, ROMA), {"1", "1", "2999", "0", "0"}),
@@ -183,7 +171,8 @@ TEST(Occultazioni, JsonComeIlRiferimentoDE431) {
         const auto e = Esegui(DelloSpazio(s, {"--formato", "json"}));
         ASSERT_EQ(e.esito, cli::ESITO_OK) << e.errore;
         QJsonParseError errore;
-        const auto documento = QJsonDocument::fromJson(QByteArray::fromStdString(e.uscita), &errore);
+        const auto documento =
+            QJsonDocument::fromJson(QByteArray::fromStdString(e.uscita), &errore);
         ASSERT_EQ(errore.error, QJsonParseError::NoError) << e.uscita;
         const QJsonArray trovate = documento.object()["occultazioni"].toArray();
         ASSERT_EQ(trovate.size(), s.quante) << s.luogo;
@@ -198,7 +187,8 @@ TEST(Occultazioni, JsonComeIlRiferimentoDE431) {
                 const QJsonValue c = o[QString::fromStdString(CONTATTI[k])];
                 ASSERT_EQ(c.isNull(), r.istanti[k] == 0) << s.luogo << " " << CONTATTI[k];
                 if (!c.isNull()) {
-                    EXPECT_NEAR(GiornoGiuliano(c.toString().toStdString()), r.istanti[k], 1.0 / 1440)
+                    EXPECT_NEAR(GiornoGiuliano(c.toString().toStdString()), r.istanti[k],
+                                1.0 / 1440)
                         << s.luogo << " " << CONTATTI[k];
                     EXPECT_NEAR(o["altezza_luna"].toArray()[k].toDouble(), r.luna[k], 0.25);
                     EXPECT_NEAR(o["altezza_sole"].toArray()[k].toDouble(), r.sole[k], 0.25);
@@ -223,7 +213,8 @@ TEST(Occultazioni, CsvConGliStessiValoriDelJsonERadenteVuota) {
         const auto righe = LeggiCsv(e.uscita, &nomi);
         EXPECT_EQ(nomi, CAMPI_CSV);
         const auto json = QJsonDocument::fromJson(QByteArray::fromStdString(
-            Esegui(DelloSpazio(s, {"--formato", "json"})).uscita))["occultazioni"].toArray();
+            Esegui(DelloSpazio(s, {"--formato", "json"})).uscita))["occultazioni"]
+                              .toArray();
         ASSERT_EQ(static_cast<int>(righe.size()), s.quante);
         ASSERT_EQ(json.size(), s.quante);
         for (std::size_t n = 0; n < righe.size(); ++n) {
@@ -251,9 +242,8 @@ TEST(Occultazioni, SoloIlPianetaScelto) {
     const Spazio& roma = SpazioDi("Roma");
     for (const char* pianeta : {"mercurio", "venere"}) {
         V nomi;
-        const auto righe =
-            LeggiCsv(Esegui(DelloSpazio(roma, {"--formato", "csv", "--pianeta", pianeta})).uscita,
-                     &nomi);
+        const auto righe = LeggiCsv(
+            Esegui(DelloSpazio(roma, {"--formato", "csv", "--pianeta", pianeta})).uscita, &nomi);
         int attese = 0;
         for (const Riferimento& r : RIFERIMENTI) {
             attese += std::string(r.luogo) == "Roma" &&

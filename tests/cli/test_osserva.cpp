@@ -27,6 +27,7 @@
 
 namespace {
 
+using prove::Con;
 using prove::Dividi;
 using prove::Esegui;
 using prove::LeggiCsv;
@@ -34,11 +35,6 @@ using V = std::vector<std::string>;
 
 const V ROMA{"--luogo", "41.9,12.5", "--fuso", "Europe/Rome"};
 const V SYDNEY{"--luogo", "33.87S,151.21E", "--fuso", "Australia/Sydney"};
-
-V Con(V a, const V& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // An ISO 8601 moment with its offset, as a Julian Day (UT).
 double GiornoGiuliano(const std::string& iso) {
@@ -54,10 +50,10 @@ struct RiferimentoOsserva {
     double latitudine;
     double longitudine;
     std::array<int, 3> data;
-    std::array<double, 8> momenti;      // JD (UT), NAN when none; in MOMENTI's order
-    std::array<const char*, 8> locali;  // the zone's readings to the second, "" when none
-    std::array<double, 2> altezzeSera;  // Mercury, Venus, degrees
-    std::array<double, 2> magnitudini;  // at noon
+    std::array<double, 8> momenti;     // JD (UT), NAN when none; in MOMENTI's order
+    std::array<const char*, 8> locali; // the zone's readings to the second, "" when none
+    std::array<double, 2> altezzeSera; // Mercury, Venus, degrees
+    std::array<double, 2> magnitudini; // at noon
 };
 
 const RiferimentoOsserva RIFERIMENTI_OSSERVA[] = {
@@ -69,9 +65,18 @@ V RigaDi(const RiferimentoOsserva& r, const char* formato) {
     char luogo[64];
     std::snprintf(luogo, sizeof luogo, "%.17g,%.17g", r.latitudine, r.longitudine);
     // 12:00 UT of the date: the zone's date then for every zone of the table.
-    return {"--osserva", "--formato", formato, "--luogo", luogo, "--fuso", r.fuso,
-            std::to_string(r.data[2]), std::to_string(r.data[1]), std::to_string(r.data[0]),
-            "12", "0"};
+    return {"--osserva",
+            "--formato",
+            formato,
+            "--luogo",
+            luogo,
+            "--fuso",
+            r.fuso,
+            std::to_string(r.data[2]),
+            std::to_string(r.data[1]),
+            std::to_string(r.data[0]),
+            "12",
+            "0"};
 }
 
 const std::vector<std::string> CAMPI_GIORNO{
@@ -423,8 +428,8 @@ TEST(OsservaTesto, LocalTimesRoundedToTheMinuteMarkedWhenOnAnotherDateDashesWhen
     constexpr std::array<std::size_t, 8> COLONNE{1, 2, 3, 4, 5, 6, 14, 15};
     int segnati = 0;
     for (const auto& r : RIFERIMENTI_OSSERVA) {
-        SCOPED_TRACE(testing::Message() << r.fuso << ' ' << r.data[0] << '-' << r.data[1] << '-'
-                                        << r.data[2]);
+        SCOPED_TRACE(testing::Message()
+                     << r.fuso << ' ' << r.data[0] << '-' << r.data[1] << '-' << r.data[2]);
         V argomenti = RigaDi(r, "testo");
         const auto e = Esegui(argomenti, ",");
         ASSERT_EQ(e.esito, cli::ESITO_OK) << e.errore;
@@ -504,8 +509,8 @@ TEST(CampiCielo, IsoDatesBeyondFourDigitsAndOffsetsWithSeconds) {
 
 TEST(OsservaRiferimenti, EveryRowAgreesWithPyEphemMomentsDatesAltitudesMagnitudes) {
     for (const auto& r : RIFERIMENTI_OSSERVA) {
-        SCOPED_TRACE(testing::Message() << r.fuso << ' ' << r.data[0] << '-' << r.data[1] << '-'
-                                        << r.data[2]);
+        SCOPED_TRACE(testing::Message()
+                     << r.fuso << ' ' << r.data[0] << '-' << r.data[1] << '-' << r.data[2]);
         const auto e = Esegui(RigaDi(r, "csv"));
         ASSERT_EQ(e.esito, cli::ESITO_OK) << e.errore;
         std::vector<std::string> nomi;
@@ -519,7 +524,8 @@ TEST(OsservaRiferimenti, EveryRowAgreesWithPyEphemMomentsDatesAltitudesMagnitude
                 continue;
             }
             // A moment within 0.1 minute; on the zone's clock, with the reference's date.
-            EXPECT_NEAR(GiornoGiuliano(campo), r.momenti[m], 0.1 / 1440) << MOMENTI[m] << ' ' << campo;
+            EXPECT_NEAR(GiornoGiuliano(campo), r.momenti[m], 0.1 / 1440)
+                << MOMENTI[m] << ' ' << campo;
             EXPECT_EQ(campo.substr(0, 10), std::string(r.locali[m]).substr(0, 10)) << MOMENTI[m];
         }
         EXPECT_NEAR(std::stod(riga.at("mercurio_altezza_sera")), r.altezzeSera[0], 0.01);

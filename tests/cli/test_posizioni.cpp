@@ -21,16 +21,12 @@
 
 namespace {
 
+using prove::Con;
 using prove::Dividi;
 using prove::Esegui;
 using prove::LeggiCsv;
 using V = std::vector<std::string>;
 using Riga = std::map<std::string, std::string>;
-
-V Con(V a, const V& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 const V MOMENTO{"31", "3", "2024", "12", "0"};
 

@@ -28,15 +28,11 @@
 
 namespace {
 
+using prove::Con;
 using prove::Esegui;
 using prove::LeggiCsv;
 using V = std::vector<std::string>;
 using Riga = std::map<std::string, std::string>;
-
-V Con(V a, const V& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 const V ROMA{"--luogo", "41.9028,12.4964,20", "--fuso", "Europe/Rome"};
 const V DAL_2030{"1", "1", "2030", "0", "0"};
@@ -88,8 +84,8 @@ std::vector<Riga> Csv(const V& argomenti) {
 prove::Esecuzione ConGrafico(const V& argomenti) {
     std::ostringstream out;
     std::ostringstream err;
-    const int esito = cli::Effemeridi(argomenti, out, err, ".", nullptr, nullptr,
-                                      cli::GraficoTransito);
+    const int esito =
+        cli::Effemeridi(argomenti, out, err, ".", nullptr, nullptr, cli::GraficoTransito);
     return {esito, out.str(), err.str()};
 }
 
@@ -112,21 +108,7 @@ class EsitiTransiti : public testing::TestWithParam<Uscita> {};
 
 TEST_P(EsitiTransiti, ExitCodeAndItalianMessageWithNothingPrinted) {
     const auto& u = GetParam();
-    const auto e = Esegui(Con(u.opzioni, u.momento));
-    EXPECT_EQ(e.esito, u.esito) << e.errore;
-    if (u.esito == cli::ESITO_OK) {
-        EXPECT_EQ(e.errore, "");
-        EXPECT_NE(e.uscita, "");
-        return;
-    }
-    EXPECT_EQ(e.uscita, "") << "nothing half-written";
-    EXPECT_EQ(e.errore.rfind("effemeridi: " + u.messaggio, 0), 0u) << e.errore;
-    if (u.esito == cli::ESITO_ERRORE_USO) {
-        EXPECT_EQ(e.errore.substr(e.errore.find('\n') + 1),
-                  "Usare 'effemeridi --help' per maggiori informazioni.\n");
-    } else {
-        EXPECT_EQ(e.errore, "effemeridi: " + u.messaggio + "\n");
-    }
+    prove::VerificaEsito(Esegui(Con(u.opzioni, u.momento)), u.esito, u.messaggio);
 }
 
 const std::string FUORI = posizioni::MESSAGGIO_FUORI_INTERVALLO_PRECISO;
@@ -135,9 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, EsitiTransiti,
     testing::Values(
         Uscita{Con({"--transiti", "--anni", "20"}, ROMA), DAL_2030, 0, ""},
-        Uscita{Con({"--transiti", "--anni", "1999", "--pianeta", "venere", "--formato", "ics"},
-                   ROMA),
-               {"6", "1", "1000", "0", "0"}, 0, ""},
+        Uscita{
+            Con({"--transiti", "--anni", "1999", "--pianeta", "venere", "--formato", "ics"}, ROMA),
+            {"6", "1", "1000", "0", "0"},
+            0,
+            ""},
         Uscita{Con({"--transiti", "--anni", "2001"}, ROMA), DAL_2030, 2,
                "troppi anni: 2001 (al massimo 2000 con --transiti)"},
         Uscita{Con({"--transiti", "--anni", "0"}, ROMA), DAL_2030, 2,
@@ -147,29 +131,37 @@ INSTANTIATE_TEST_SUITE_P(
         Uscita{{"--anni", "5"}, DAL_2030, 2, "--anni vale solo con --transiti"},
         Uscita{Con({"--transiti", "--righe", "3"}, ROMA), DAL_2030, 2,
                "--righe non vale con --transiti"},
-        Uscita{Con({"--transiti", "--eventi"}, ROMA), DAL_2030, 2, "--eventi non vale con --transiti"},
+        Uscita{Con({"--transiti", "--eventi"}, ROMA), DAL_2030, 2,
+               "--eventi non vale con --transiti"},
         Uscita{Con({"--transiti", "--pianeta", "marte"}, ROMA), DAL_2030, 2,
                "valore non valido per --pianeta"},
         Uscita{Con({"--transiti", "--grafico", "transito.gif"}, ROMA), DAL_2030, 2,
                "--grafico vuole il nome di un file .png o .svg: 'transito.gif'"},
         Uscita{{"--transiti", "--luogo", "91,12", "--fuso", "UTC"}, DAL_2030, 2, "latitudine"},
-        Uscita{{"--transiti", "--luogo", "41.9,12.5", "--fuso", "Europa/Roma"}, DAL_2030, 2,
+        Uscita{{"--transiti", "--luogo", "41.9,12.5", "--fuso", "Europa/Roma"},
+               DAL_2030,
+               2,
                "fuso orario sconosciuto: 'Europa/Roma'"},
         Uscita{{"--transiti"}, DAL_2030, 2, "serve il luogo"},
-        Uscita{Con({"--transiti"}, ROMA), {"1", "1", "duemila", "0", "0"}, 2,
+        Uscita{Con({"--transiti"}, ROMA),
+               {"1", "1", "duemila", "0", "0"},
+               2,
                "ANNO non è un numero: 'duemila'"},
         // The span beyond 1000-3000 at either end, or a moment no calendar holds.
         Uscita{Con({"--transiti", "--anni", "10"}, ROMA), {"1", "1", "2995", "0", "0"}, 1, FUORI},
         Uscita{Con({"--transiti", "--anni", "1"}, ROMA), {"31", "12", "999", "0", "0"}, 1, FUORI},
-        Uscita{Con({"--transiti", "--formato", "json"}, ROMA), {"1", "1", "1e9", "0", "0"}, 1,
+        Uscita{Con({"--transiti", "--formato", "json"}, ROMA),
+               {"1", "1", "1e9", "0", "0"},
+               1,
                FUORI}));
 
 // No transit in the span: no picture, exit 1, no table.
 TEST(TransitiGrafico, NoTransitNoPictureExitOne) {
     QTemporaryDir cartella;
     const std::string file = cartella.filePath(QStringLiteral("t.png")).toStdString();
-    const auto e = ConGrafico(
-        Con({"--transiti", "--anni", "5", "--pianeta", "venere", "--grafico", file}, Con(ROMA, DAL_2030)));
+    const auto e =
+        ConGrafico(Con({"--transiti", "--anni", "5", "--pianeta", "venere", "--grafico", file},
+                       Con(ROMA, DAL_2030)));
     EXPECT_EQ(e.esito, cli::ESITO_ERRORE_CALCOLO);
     EXPECT_EQ(e.uscita, "");
     EXPECT_EQ(e.errore, "effemeridi: nessun transito negli anni cercati: nessun grafico scritto\n");
@@ -200,8 +192,8 @@ TEST(TransitiJson, StructureAndTheCsvFigures) {
         EXPECT_EQ(t["pianeta"].toString().toStdString(), r.at("pianeta"));
         EXPECT_EQ(r.at("pianeta"), "mercurio");
         const QJsonObject g = t["geocentrico"].toObject();
-        EXPECT_EQ(g.keys(), (QStringList{"c1", "c2", "c3", "c4", "durata", "massimo",
-                                         "separazione_minima"}));
+        EXPECT_EQ(g.keys(),
+                  (QStringList{"c1", "c2", "c3", "c4", "durata", "massimo", "separazione_minima"}));
         const QJsonObject l = t["dal_luogo"].toObject();
         EXPECT_EQ(l.keys(), (QStringList{"altezza_sole", "azimut_sole", "c1", "c2", "c3", "c4",
                                          "massimo", "separazione_minima", "visibile"}));
@@ -227,7 +219,8 @@ TEST(TransitiJson, StructureAndTheCsvFigures) {
         }
         EXPECT_EQ(l["altezza_sole"].toArray().size(), 5);
         EXPECT_EQ(l["azimut_sole"].toArray().size(), 5);
-        EXPECT_DOUBLE_EQ(g["separazione_minima"].toDouble(), Numero(r.at("geo_separazione_minima")));
+        EXPECT_DOUBLE_EQ(g["separazione_minima"].toDouble(),
+                         Numero(r.at("geo_separazione_minima")));
         EXPECT_DOUBLE_EQ(l["separazione_minima"].toDouble(),
                          Numero(r.at("luogo_separazione_minima")));
         EXPECT_DOUBLE_EQ(g["durata"].toDouble(), Numero(r.at("geo_durata")));
@@ -297,7 +290,8 @@ TEST(TransitiPubblicati, EspenakWithinAMinute) {
             EXPECT_LE(std::abs(Secondi(righe[0].at("geo_" + CONTATTI[std::size_t(k)])) -
                                Secondi(p.istanti[std::size_t(k)])),
                       60)
-                << CONTATTI[std::size_t(k)] << ": " << righe[0].at("geo_" + CONTATTI[std::size_t(k)]);
+                << CONTATTI[std::size_t(k)] << ": "
+                << righe[0].at("geo_" + CONTATTI[std::size_t(k)]);
         }
     }
 }
@@ -313,15 +307,21 @@ TEST(TransitiDalLuogo, AsTheDe431Reference) {
         char luogo[96];
         std::snprintf(luogo, sizeof luogo, "%.4f,%.4f,%.1f", r.osservatore.latitudine,
                       r.osservatore.longitudine, r.osservatore.quota);
-        const auto righe = Csv(
-            {"--anni", "1", "--pianeta", r.pianeta == posizioni::Corpo::Mercurio ? "mercurio" : "venere",
-             "--luogo", luogo, "--fuso", "UTC", std::to_string(giorno.date().day()),
-             std::to_string(giorno.date().month()), std::to_string(giorno.date().year()), "0", "0"});
+        const auto righe =
+            Csv({"--anni", "1", "--pianeta",
+                 r.pianeta == posizioni::Corpo::Mercurio ? "mercurio" : "venere", "--luogo", luogo,
+                 "--fuso", "UTC", std::to_string(giorno.date().day()),
+                 std::to_string(giorno.date().month()), std::to_string(giorno.date().year()), "0",
+                 "0"});
         ASSERT_EQ(righe.size(), 1u);
         const bool radente =
             r.separazione >
-            0.95 * cielo::PostoEsatto(r.pianeta, r.istanti[cielo::MASSIMO], std::nullopt).raggioSole;
-        const double tolleranza = (radente ? 5 : r.pianeta == posizioni::Corpo::Mercurio ? 1 : 2) * 60;
+            0.95 *
+                cielo::PostoEsatto(r.pianeta, r.istanti[cielo::MASSIMO], std::nullopt).raggioSole;
+        const double tolleranza = (radente                                   ? 5
+                                   : r.pianeta == posizioni::Corpo::Mercurio ? 1
+                                                                             : 2) *
+                                  60;
         for (std::size_t k = 0; k < CONTATTI.size(); ++k) {
             const std::string& c = righe[0].at("luogo_" + CONTATTI[k]);
             ASSERT_EQ(c.empty(), r.istanti[k] == 0) << CONTATTI[k];
@@ -361,8 +361,9 @@ TEST(TransitiTesto, OneAlignedBlockPerTransit) {
         const qsizetype locale = intestazione.indexOf(QStringLiteral("Dal luogo (ora locale)"));
         ASSERT_GT(geo, 0);
         ASSERT_GT(locale, geo);
-        const QStringList nomi{"Primo contatto", "Secondo contatto", "Massimo", "Terzo contatto",
-                               "Quarto contatto", "Separazione minima (\")", "Durata"};
+        const QStringList nomi{"Primo contatto", "Secondo contatto", "Massimo",
+                               "Terzo contatto", "Quarto contatto",  "Separazione minima (\")",
+                               "Durata"};
         for (qsizetype n = 0; n < nomi.size(); ++n) {
             const QString& riga = linee[2 + n];
             EXPECT_TRUE(riga.startsWith(nomi[n])) << riga.toStdString();
@@ -372,9 +373,11 @@ TEST(TransitiTesto, OneAlignedBlockPerTransit) {
             EXPECT_EQ(riga[locale - 1], QLatin1Char(' ')) << riga.toStdString();
         }
         EXPECT_TRUE(linee[4].mid(geo).startsWith(date[b])) << linee[4].toStdString();
-        EXPECT_TRUE(linee[7].mid(geo).contains(QRegularExpression(QStringLiteral("^[0-9]+,[0-9] "))))
+        EXPECT_TRUE(
+            linee[7].mid(geo).contains(QRegularExpression(QStringLiteral("^[0-9]+,[0-9] "))))
             << linee[7].toStdString();
-        EXPECT_TRUE(linee[8].mid(geo).contains(QRegularExpression(QStringLiteral("^[0-9]+,[0-9] min"))))
+        EXPECT_TRUE(
+            linee[8].mid(geo).contains(QRegularExpression(QStringLiteral("^[0-9]+,[0-9] min"))))
             << linee[8].toStdString();
     }
 }
