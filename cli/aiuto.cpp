@@ -147,6 +147,36 @@ Le altezze della Luna e del Sole a ogni momento e il cielo al massimo: giorno
       --luogo=LAT,LON[,QUOTA]  il luogo, come con --osserva
       --fuso=ZONA      il fuso dell'ora locale (predefinito: quello del sistema)
 
+Transiti (con --transiti): i transiti di Mercurio e Venere sul disco del Sole a
+partire dall'istante dato in Tempo Universale, dal 1° gennaio 1000 al 1° gennaio
+3000 (fuori: stato di uscita 1). Per ciascuno i contatti dal centro della Terra
+(in Tempo Universale) e dal luogo (nell'ora locale), al secondo: I (il disco del
+pianeta tocca il lembo del Sole), II (tutto dentro), massimo, III, IV (di nuovo
+fuori); in un transito radente II e III mancano. La distanza minima dal centro
+del Sole ("), la durata, l'altezza e l'azimut del Sole dal luogo a ogni contatto
+e se il transito si vede intero, in parte o no.
+      --transiti       i transiti
+      --anni=N         anni esaminati (predefinito )" +
+           std::to_string(ANNI_TRANSITI) + R"(, al massimo )" +
+           std::to_string(MASSIMO_ANNI_TRANSITI) + R"()
+      --pianeta=NOME   mercurio o venere (predefinito: entrambi)
+      --grafico=FILE   scrive in FILE (.png o .svg) il disegno del primo
+                       transito: il disco del Sole con il nord in alto e l'est a
+                       sinistra, il percorso del pianeta dal luogo e dal centro
+                       della Terra, il pianeta a ogni contatto con l'ora locale
+      --luogo=LAT,LON[,QUOTA]  il luogo, come con --osserva
+      --fuso=ZONA      il fuso dell'ora locale (predefinito: quello del sistema)
+
+Dove guardare (con --dove-guardare): il disegno dell'orizzonte dal luogo alla fine
+del crepuscolo civile della sera della data locale dei cinque testi (con
+--mattina all'inizio di quello del mattino): i punti cardinali, la scala delle
+altezze, il Sole sotto l'orizzonte, Mercurio, Venere e la Luna (con la sua fase)
+dove stanno, ciascuno con altezza e direzione.
+      --dove-guardare=FILE  scrive il disegno in FILE (.png o .svg)
+      --mattina        il crepuscolo del mattino invece di quello della sera
+      --luogo=LAT,LON[,QUOTA]  il luogo, come con --osserva
+      --fuso=ZONA      il fuso orario (predefinito: quello del sistema)
+
 Uscita:
       --formato=FORMATO  testo (predefinito): tabella allineata con il separatore
                        decimale della lingua dell'utente; csv o json: punto
@@ -191,10 +221,14 @@ Esempi:
   effemeridi --eventi --giorni 730 --formato ics 1 1 2025 0 0 > eventi.ics
   effemeridi --occultazioni --giorni 3650 --luogo 41.9,12.5 --fuso Europe/Rome
              1 1 2020 0 0
+  effemeridi --transiti --grafico transito.png --luogo 41.9,12.5 --fuso Europe/Rome
+             1 1 2025 0 0
+  effemeridi --dove-guardare sera.png --luogo 41.9,12.5 --fuso Europe/Rome
+             2 3 2025 12 0
 
 Stato di uscita: 0 riuscito, 1 data fuori dall'intervallo di calcolo (o
-immagine o grafico non scritti), 2 errore d'uso (anche un fuso orario sconosciuto o un
-luogo che manca).
+immagine, grafico o risultati non scritti), 2 errore d'uso (anche un fuso orario
+sconosciuto o un luogo che manca).
 )";
 }
 
