@@ -183,7 +183,7 @@ void SerieAltezza(QChart& grafico, const Assi& assi, const DatiApparizioni& dati
     if (!dati.giorni.empty()) {
         auto* linea = new QLineSeries;
         linea->setObjectName(QStringLiteral("soglia"));
-        linea->setName(QStringLiteral("altezza minima %1°").arg(Italiano().toString(soglia)));
+        linea->setName(QStringLiteral("soglia %1°").arg(Italiano().toString(soglia)));
         linea->setPen(QPen(QColor(90, 90, 90), 1.5, Qt::DotLine));
         linea->append(Ascissa(dati.Data(0)), soglia);
         linea->append(Ascissa(dati.Data(dati.giorni.size() - 1)), soglia);

@@ -27,14 +27,23 @@ const char* const TITOLI[] = {
 constexpr int MARGINE = 6;
 constexpr int MARGINE_DESTRO = 36;
 
+// The charts' shares of the height, top to bottom: the elongation chart, crowded with
+// markers and their dates, the most; the magnitude chart's share holds the date labels too.
+constexpr int STIRAMENTO[] = {13, 11, 11};
+
 } // namespace
 
 Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
     auto* colonna = new QGraphicsLinearLayout(Qt::Vertical, this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(0);
+    // The titles and the legends a little smaller than the text around: the room goes to
+    // the plot areas.
     QFont titolo;
     titolo.setBold(true);
+    titolo.setPointSizeF(titolo.pointSizeF() * 0.9);
+    QFont legenda;
+    legenda.setPointSizeF(legenda.pointSizeF() * 0.85);
     for (int i = 0; i < 3; ++i) {
         auto* g = new QChart;
         g->setLocale(Italiano());
@@ -42,6 +51,8 @@ Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
         g->setTitle(QString::fromUtf8(TITOLI[i]));
         g->setTitleFont(titolo);
         g->setMargins(QMargins(MARGINE, MARGINE, MARGINE_DESTRO, MARGINE));
+        // No frame of empty space around each chart's background: the three touch.
+        g->layout()->setContentsMargins(0, 0, 0, 0);
         g->setBackgroundRoundness(0);
         g->setAnimationOptions(QChart::NoAnimation);
         g->legend()->setAlignment(Qt::AlignTop);
@@ -49,12 +60,7 @@ Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
         g->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
         // A name cut short for room is read whole under the mouse.
         g->legend()->setShowToolTips(true);
-        if (i == Elongazione) {
-            // This legend holds every kind of event: a smaller size.
-            QFont piccolo = g->legend()->font();
-            piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
-            g->legend()->setFont(piccolo);
-        }
+        g->legend()->setFont(legenda);
         auto* x = new QDateTimeAxis;
         x->setFormat(QStringLiteral("d MMM yyyy"));
         // One axis of dates shared by the three: its dates written under the last chart.
@@ -69,8 +75,7 @@ Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
         valori_[i] = y;
         sovrapposizioni_[i] = new Sovrapposizione(g);
         colonna->addItem(g);
-        // The date labels take the last chart's room: give it that much more.
-        colonna->setStretchFactor(g, i == Magnitudine ? 11 : 10);
+        colonna->setStretchFactor(g, STIRAMENTO[i]);
     }
 }
 

@@ -2,15 +2,19 @@
 // offscreen platform with a screen of a given size, QT_SCALE_FACTOR for a scaled one):
 // the window within the screen; every column of the apparitions table in view without
 // scrolling and wider than its header's text, each row's planet named in its header; the
-// day panel within its width; the divider between the charts and the lists movable, and
+// day panel within its width; the charts' legends whole and the elongation chart tall
+// enough for its dated markers; the divider between the charts and the lists movable, and
 // left where the user puts it.
 #include "grafici/stile.h"
 #include "ui/apparizioni/finestraapparizioni.h"
 #include "ui/apparizioni/modelloapparizioni.h"
+#include "ui/apparizioni/vistagrafici.h"
 #include "ui/applicazione.h"
 
 #include <QDir>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QLegend>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +22,11 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
+
+// The least height of the elongation chart's plot area, pixels: room for a marker's date
+// above and below the curves without the two rows of labels overlapping.
+constexpr double ALTEZZA_ELONGAZIONE = 100;
 
 class ProvaMisure : public QObject {
     Q_OBJECT
@@ -54,6 +63,38 @@ class ProvaMisure : public QObject {
         const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(finestra_->width() <= schermo.width() && finestra_->height() <= schermo.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(finestra_->width()).arg(finestra_->height())));
+    }
+
+    // The charts readable as they open: the elongation chart's plot area tall enough for its
+    // markers and their dates, and every name in the three legends whole (Qt Charts cuts
+    // a name that does not fit short with "...").
+    void graficiLeggibili() {
+        auto* vista = finestra_->findChild<ui::VistaGrafici*>();
+        QVERIFY(vista != nullptr);
+        const grafici::Tavola* tavola = vista->Tavola();
+        for (const auto quale : {grafici::Tavola::Elongazione, grafici::Tavola::Altezza,
+                                 grafici::Tavola::Magnitudine}) {
+            const QChart* grafico = tavola->Grafico(quale);
+            qInfo("grafico %d: area di %.0f px", int(quale), grafico->plotArea().height());
+            int nomi = 0;
+            std::vector<QGraphicsItem*> voci{grafico->legend()};
+            while (!voci.empty()) {
+                QGraphicsItem* voce = voci.back();
+                voci.pop_back();
+                const QList<QGraphicsItem*> figli = voce->childItems();
+                voci.insert(voci.end(), figli.begin(), figli.end());
+                if (const auto* testo = dynamic_cast<QGraphicsTextItem*>(voce);
+                    testo != nullptr && testo->isVisible()) {
+                    QVERIFY2(!testo->toPlainText().endsWith(QStringLiteral("...")),
+                             qPrintable(testo->toPlainText()));
+                    ++nomi;
+                }
+            }
+            QVERIFY(nomi >= 3);
+        }
+        const double alto = tavola->Grafico(grafici::Tavola::Elongazione)->plotArea().height();
+        QVERIFY2(alto >= ALTEZZA_ELONGAZIONE,
+                 qPrintable(QStringLiteral("elongazione: area di %1 px").arg(alto)));
     }
 
     // Every column in view at once, each wider than its header's text; the planet of each
