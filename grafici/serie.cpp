@@ -122,7 +122,7 @@ void SerieElongazione(QChart& grafico, const Assi& assi, const DatiApparizioni& 
         }
         Aggiungi(grafico, assi, segni, false);
     }
-    VoceLegenda(grafico, assi, QStringLiteral("elong. max/cong."),
+    VoceLegenda(grafico, assi, QStringLiteral("elong./cong."),
                 QScatterSeries::MarkerShapeCircle, 9);
     SegniElongazione(grafico, assi, dati, etichette);
     sovrapposizione.Etichette(std::move(etichette));

@@ -61,6 +61,12 @@ Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
         // A name cut short for room is read whole under the mouse.
         g->legend()->setShowToolTips(true);
         g->legend()->setFont(legenda);
+        if (i == Elongazione) {
+            // This legend holds every kind of event, up to eight over a few years: smaller.
+            QFont piccolo = legenda;
+            piccolo.setPointSizeF(legenda.pointSizeF() * 0.92);
+            g->legend()->setFont(piccolo);
+        }
         auto* x = new QDateTimeAxis;
         x->setFormat(QStringLiteral("d MMM yyyy"));
         // One axis of dates shared by the three: its dates written under the last chart.

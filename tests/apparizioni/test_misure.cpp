@@ -11,10 +11,12 @@
 #include "ui/apparizioni/vistagrafici.h"
 #include "ui/applicazione.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLegend>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,9 +26,10 @@
 #include <memory>
 #include <vector>
 
-// The least height of the elongation chart's plot area, pixels: room for a marker's date
-// above and below the curves without the two rows of labels overlapping.
-constexpr double ALTEZZA_ELONGAZIONE = 100;
+// The least height of the elongation chart's plot area, pixels (the date scroll bar of a
+// long range under it): room for a marker's date above and below the curves without the
+// two rows of labels overlapping.
+constexpr double ALTEZZA_ELONGAZIONE = 90;
 
 class ProvaMisure : public QObject {
     Q_OBJECT
@@ -67,8 +70,36 @@ class ProvaMisure : public QObject {
 
     // The charts readable as they open: the elongation chart's plot area tall enough for its
     // markers and their dates, and every name in the three legends whole (Qt Charts cuts
-    // a name that does not fit short with "...").
+    // a name that does not fit short with "..."), over a year and over five, whose legends
+    // hold more kinds of event (occultations, Venus's greatest brilliancy).
+    void graficiLeggibili_data() {
+        QTest::addColumn<int>("durata");
+        QTest::newRow("come si apre") << -1;
+        QTest::newRow("5 anni") << 3;
+    }
+
     void graficiLeggibili() {
+        QFETCH(int, durata);
+        auto* scelta = Controllo<QComboBox>("Durata");
+        const int prima = scelta->currentIndex();
+        if (durata >= 0) {
+            const auto dati = finestra_->Dati();
+            scelta->setCurrentIndex(durata);
+            finestra_->Ricalcola();
+            QVERIFY(QTest::qWaitFor([&] { return finestra_->Dati() != dati; }, 30000));
+            QTest::qWait(100);
+        }
+        const auto ripristina = qScopeGuard([&] {
+            if (scelta->currentIndex() != prima) {
+                const auto dati = finestra_->Dati();
+                scelta->setCurrentIndex(prima);
+                finestra_->Ricalcola();
+                // The range as it opened for the checks that follow; they fail on their own
+                // if it is not back.
+                static_cast<void>(
+                    QTest::qWaitFor([&] { return finestra_->Dati() != dati; }, 30000));
+            }
+        });
         auto* vista = finestra_->findChild<ui::VistaGrafici*>();
         QVERIFY(vista != nullptr);
         const grafici::Tavola* tavola = vista->Tavola();
