@@ -21,6 +21,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -71,13 +72,13 @@ const V CAMPI_CSV{"pianeta",
                   "cielo",
                   "luna_sopra_orizzonte"};
 
-const Spazio& SpazioDi(const std::string& nome) {
+const Spazio& SpazioDi(std::string_view nome) {
     for (const Spazio& s : SPAZI) {
         if (nome == s.luogo) {
             return s;
         }
     }
-    throw std::logic_error(nome);
+    throw std::logic_error(std::string(nome));
 }
 
 // The options of a span of the reference: its place, on the UT clock, from its first day.
