@@ -3,11 +3,13 @@
 # packages test.sh names for this release, builds everything but the benchmarks into build/
 # at low priority (the host's builds share the processor), runs the CTest suite, and makes
 # the .deb from that same build into build/deb/. Prints the time of each step.
+#   costruisci_pacchetto.sh [--pacchetti]      --pacchetti: only install the packages
 source "$(dirname "$0")/common.sh"
 
 passo=$(date +%s)
 install_missing "${PACKAGES[@]}" ccache
 tempo pacchetti "$passo"
+[ "${1:-}" = --pacchetti ] && exit 0
 
 # The compiler cache lives in the tree, not in the clone, so that a later run reuses it.
 export CCACHE_DIR=/var/cache/ccache-pianeti

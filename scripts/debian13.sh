@@ -12,6 +12,8 @@
 #                    and a ccache that makes later runs faster;
 #   trixie-prova     a copy made for each run to install the .deb into, removed after.
 #   scripts/debian13.sh [REVISION]     REVISION: a commit of this checkout, HEAD if none
+#   scripts/debian13.sh --alberi       only the trees and the build packages, nothing built
+#                                      (CI makes them while the host builds: mostly downloads)
 #   ALBERI=/altrove scripts/debian13.sh
 source "$(dirname "$0")/common.sh"
 ALBERI="${ALBERI:-/var/cache/pianeti-interni}"
@@ -20,6 +22,11 @@ COSTRUZIONE="$ALBERI/trixie"
 PROVA="$ALBERI/trixie-prova"
 ARCHIVIO=http://deb.debian.org/debian
 CLONE=/root/pianeti-interni
+SOLO_ALBERI=false
+if [ "${1:-}" = --alberi ]; then
+    SOLO_ALBERI=true
+    shift
+fi
 REVISIONE="${1:-HEAD}"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -106,6 +113,11 @@ echo "== clone: $(git -C "$COSTRUZIONE$CLONE" log -1 --format='%h %s')"
 monta "$COSTRUZIONE"
 # An interrupted run may have left dpkg half way.
 in_albero "$COSTRUZIONE" dpkg --configure -a
+if $SOLO_ALBERI; then
+    in_albero "$COSTRUZIONE" "$CLONE/scripts/costruisci_pacchetto.sh" --pacchetti
+    tempo "totale" "$inizio"
+    exit 0
+fi
 in_albero "$COSTRUZIONE" "$CLONE/scripts/costruisci_pacchetto.sh"
 tempo "costruzione, prove e pacchetto" "$passo"
 smonta "$COSTRUZIONE"
