@@ -23,8 +23,9 @@ PACKAGES_FINESTRE=(
 [ "$DEBIAN_VERSIONE" = 12 ] && PACKAGES_FINESTRE+=(libqt6opengl6-dev)
 
 # Packages the whole build and the tests need (test.sh): the windows' and the test
-# frameworks, benchmarks, sanitizers, packaging checks, the Wayland compositor, and
-# debootstrap for the Debian 13 run (scripts/debian13.sh). clang is Debian's default
+# frameworks, benchmarks, sanitizers, packaging checks, the Wayland compositor, the X
+# server the keyboard shortcuts' test runs under (Xvfb; without it that test is skipped),
+# and debootstrap for the Debian 13 run (scripts/debian13.sh). clang is Debian's default
 # version: 14 on Debian 12, 19 on Debian 13.
 PACKAGES=(
     "${PACKAGES_FINESTRE[@]}"
@@ -33,7 +34,7 @@ PACKAGES=(
     desktop-file-utils appstream dpkg-dev file
     libnova-dev
     python3-icalendar
-    weston
+    weston xvfb
     debootstrap
 )
 
