@@ -24,6 +24,13 @@ if [ ! -s "$cartella/schermo" ]; then
     rm -rf "$cartella"
     exit 77
 fi
+# In the sanitizers' build: libxkbcommon-x11 hands strndup its keymap's names with a length
+# past their end (strndup stops at the NUL, so nothing is read amiss), which AddressSanitizer's
+# strict string checks report in the system library; they stay on for everything else.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+    export ASAN_OPTIONS
+fi
 DISPLAY=:$(cat "$cartella/schermo") QT_QPA_PLATFORM=xcb "$@"
 esito=$?
 kill $xvfb
