@@ -210,7 +210,8 @@ partire dall'istante dato in Tempo Universale, dal 1° gennaio 1000 al 1° genna
 pianeta tocca il lembo del Sole), II (tutto dentro), massimo, III, IV (di nuovo
 fuori); in un transito radente II e III mancano. La distanza minima dal centro
 del Sole ("), la durata, l'altezza e l'azimut del Sole dal luogo a ogni contatto
-e se il transito si vede intero, in parte o no.
+e se il transito si vede intero, in parte o no. Senza --luogo e senza un luogo
+ricordato, solo le circostanze dal centro della Terra (in Tempo Universale).
       --transiti       i transiti
       --anni=N         anni esaminati (predefinito )" +
            std::to_string(ANNI_TRANSITI) + R"(, al massimo )" +

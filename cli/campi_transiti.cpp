@@ -47,10 +47,13 @@ std::vector<Valore> ValoriSole(const std::array<std::optional<double>, cielo::CO
     return testi;
 }
 
-std::vector<std::string> NomiTransito() {
+std::vector<std::string> NomiTransito(bool dalLuogo) {
     std::vector<std::string> nomi{"pianeta"};
     for (const std::string& n : NomiGeocentrico()) {
         nomi.push_back("geo_" + n);
+    }
+    if (!dalLuogo) {
+        return nomi;
     }
     for (const std::string& n : NomiDalLuogo()) {
         nomi.push_back("luogo_" + n);
@@ -66,12 +69,17 @@ std::vector<std::string> NomiTransito() {
 
 std::vector<Valore> ValoriTransito(const TransitoCalcolato& t, const luogo::Orologio& orologio) {
     std::vector<Valore> valori{ValoreParola(NomeDi(t.transito.pianeta).chiave)};
+    const std::vector<Valore> geocentrico = ValoriGeocentrico(t.transito);
+    valori.insert(valori.end(), geocentrico.begin(), geocentrico.end());
+    if (!t.locale) {
+        return valori;
+    }
     for (const std::vector<Valore>& parte :
-         {ValoriGeocentrico(t.transito), ValoriDalLuogo(t.locale, orologio),
-          ValoriSole(t.locale.altezzaSole), ValoriSole(t.locale.azimutSole)}) {
+         {ValoriDalLuogo(*t.locale, orologio), ValoriSole(t.locale->altezzaSole),
+          ValoriSole(t.locale->azimutSole)}) {
         valori.insert(valori.end(), parte.begin(), parte.end());
     }
-    valori.push_back(ValoreParola(ParolaVisibile(t.locale.visibile)));
+    valori.push_back(ValoreParola(ParolaVisibile(t.locale->visibile)));
     return valori;
 }
 

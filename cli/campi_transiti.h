@@ -29,9 +29,10 @@ std::vector<Valore> ValoriDalLuogo(const cielo::TransitoDalLuogo& locale,
                                    const luogo::Orologio& orologio);
 std::vector<Valore> ValoriSole(const std::array<std::optional<double>, cielo::CONTATTI>& valori);
 
-// A transit flattened for CSV: pianeta, geo_ and the geocentric names, luogo_ and the
-// place's, luogo_altezza_sole_ and luogo_azimut_sole_ with each moment's name, luogo_visibile.
-std::vector<std::string> NomiTransito();
+// A transit flattened for CSV: pianeta, geo_ and the geocentric names; from a place then
+// luogo_ and the place's, luogo_altezza_sole_ and luogo_azimut_sole_ with each moment's
+// name, luogo_visibile.
+std::vector<std::string> NomiTransito(bool dalLuogo);
 std::vector<Valore> ValoriTransito(const TransitoCalcolato& transito,
                                    const luogo::Orologio& orologio);
 

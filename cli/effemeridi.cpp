@@ -139,9 +139,10 @@ void EventiAlmanacco(const Richiesta& r, const QTimeZone& fuso,
                       almanacco, out, separatore);
 }
 
-// The transits of the request from the place; with --grafico the first one's picture,
-// written before any table. Returns: an empty text, or why the picture was not written.
-std::string TransitiDelLuogo(const Richiesta& r, const Osservatorio& osservatorio,
+// The transits of the request from the place (none: from the Earth's centre alone); with
+// --grafico the first one's picture, written before any table. Returns: an empty text, or
+// why the picture was not written.
+std::string TransitiDelLuogo(const Richiesta& r, const std::optional<Osservatorio>& osservatorio,
                              const ScriviTransito& transito, std::ostream& out,
                              std::string_view separatore) {
     const Transiti transiti = CalcolaTransiti(r.inizio, r.anni, r.pianeti, osservatorio);
@@ -150,7 +151,7 @@ std::string TransitiDelLuogo(const Richiesta& r, const Osservatorio& osservatori
             return "nessun transito negli anni cercati: nessun grafico scritto";
         }
         if (std::string errore =
-                transito({transiti.transiti.front().transito, osservatorio, *r.grafico});
+                transito({transiti.transiti.front().transito, *osservatorio, *r.grafico});
             !errore.empty()) {
             return errore;
         }
@@ -196,9 +197,22 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
     if (esito.richiesta && esito.richiesta->doveGuardare && !doveGuardare) {
         esito = {std::nullopt, "--dove-guardare non è disponibile qui"};
     }
+    // --transiti with no place given or remembered: from the Earth's centre, in UT; its
+    // picture needs a place.
+    const bool geocentrico = esito.richiesta && esito.richiesta->modo == Modo::Transiti &&
+                             !esito.richiesta->luogo && !luogo::LuogoRicordato();
+    if (geocentrico && esito.richiesta->grafico) {
+        esito = {std::nullopt, "--grafico con --transiti vuole il luogo (--luogo LAT,LON): "
+                               "nessun luogo dato né ricordato"};
+    }
+    if (geocentrico && esito.richiesta && esito.richiesta->fuso) {
+        if (const auto scelto = ScegliFuso(esito.richiesta->fuso); !scelto.fuso) {
+            esito = {std::nullopt, scelto.errore};
+        }
+    }
     // The place and the zone: an unknown zone or no place at all is a usage error.
     EsitoOsservatorio luogo;
-    if (esito.richiesta && DalLuogo(esito.richiesta->modo)) {
+    if (esito.richiesta && DalLuogo(esito.richiesta->modo) && !geocentrico) {
         luogo = ScegliOsservatorio(esito.richiesta->luogo, esito.richiesta->fuso);
         if (!luogo.osservatorio) {
             esito = {std::nullopt, luogo.errore};
@@ -229,6 +243,10 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
     }
     if (!luogo.nota.empty()) {
         err << "effemeridi: " << luogo.nota << '\n';
+    }
+    if (geocentrico) {
+        err << "effemeridi: nessun luogo dato né ricordato: i transiti dal centro della Terra, "
+               "in Tempo Universale\n";
     }
     const Richiesta& r = *esito.richiesta;
     // Everything is computed before anything is written: an error leaves no half output.
@@ -292,7 +310,7 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
         }
         case Modo::Transiti:
             if (const std::string errore =
-                    TransitiDelLuogo(r, *luogo.osservatorio, transito, out, separatore);
+                    TransitiDelLuogo(r, luogo.osservatorio, transito, out, separatore);
                 !errore.empty()) {
                 err << "effemeridi: " << errore << '\n';
                 return ESITO_ERRORE_CALCOLO;

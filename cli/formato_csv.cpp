@@ -164,7 +164,7 @@ void ScriviAlmanaccoCsv(std::ostream& out, const Almanacco& almanacco) {
 }
 
 void ScriviTransitiCsv(std::ostream& out, const Transiti& transiti) {
-    Elementi(out, NomiTransito(), transiti.transiti, [&](const TransitoCalcolato& t) {
+    Elementi(out, NomiTransito(transiti.osservatorio.has_value()), transiti.transiti, [&](const TransitoCalcolato& t) {
         return ValoriTransito(t, transiti.orologio);
     });
 }

@@ -189,12 +189,15 @@ void ScriviTransitiJson(std::ostream& out, const Transiti& transiti) {
             Oggetto g(out);
             Membri(g, NomiGeocentrico(), ValoriGeocentrico(t.transito));
         }
+        if (!t.locale) {
+            return;
+        }
         o.Chiave("dal_luogo");
         Oggetto l(out);
-        Membri(l, NomiDalLuogo(), ValoriDalLuogo(t.locale, transiti.orologio));
-        l.Membro("altezza_sole", Vettore(ValoriSole(t.locale.altezzaSole)));
-        l.Membro("azimut_sole", Vettore(ValoriSole(t.locale.azimutSole)));
-        l.Membro("visibile", Stringa(ParolaVisibile(t.locale.visibile)));
+        Membri(l, NomiDalLuogo(), ValoriDalLuogo(*t.locale, transiti.orologio));
+        l.Membro("altezza_sole", Vettore(ValoriSole(t.locale->altezzaSole)));
+        l.Membro("azimut_sole", Vettore(ValoriSole(t.locale->azimutSole)));
+        l.Membro("visibile", Stringa(ParolaVisibile(t.locale->visibile)));
     });
 }
 

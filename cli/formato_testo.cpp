@@ -414,8 +414,6 @@ void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,
 void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::string_view separatore) {
     static const std::array<const char*, cielo::CONTATTI> MOMENTI{
         "Primo contatto", "Secondo contatto", "Massimo", "Terzo contatto", "Quarto contatto"};
-    const cielo::Luogo& luogo = transiti.osservatorio.luogo;
-    const std::string fuso = transiti.osservatorio.fuso.id().toStdString();
     // A moment to the second on a clock, with its date: 13/11/2032 07:41:41.
     const auto momento = [](const std::optional<double>& t, const luogo::Orologio& orologio) {
         if (!t) {
@@ -431,15 +429,28 @@ void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::strin
     for (std::size_t n = 0; n < transiti.transiti.size(); ++n) {
         const TransitoCalcolato& t = transiti.transiti[n];
         const auto& geo = t.transito.geocentrico;
-        const auto& locale = t.locale;
         const double massimo = *geo.istanti[cielo::MASSIMO];
         const luogo::Orologio ut(QTimeZone::utc(), luogo::Momento(massimo - 1).date(),
                                  luogo::Momento(massimo + 1).date());
-        out << (n == 0 ? "" : "\n") << "Transito di " << NomeDi(t.transito.pianeta).nome
-            << ", visto da " << Cifre(luogo.latitudine, 4, separatore) << ", "
-            << Cifre(luogo.longitudine, 4, separatore) << " (" << fuso
-            << "): " << ParolaVisibile(locale.visibile) << "\n";
+        out << (n == 0 ? "" : "\n") << "Transito di " << NomeDi(t.transito.pianeta).nome;
         Righe celle;
+        if (!t.locale) {
+            out << ", dal centro della Terra\n";
+            for (int k = 0; k < cielo::CONTATTI; ++k) {
+                celle.push_back({MOMENTI[k], momento(geo.istanti[k], ut)});
+            }
+            celle.push_back(
+                {"Separazione minima (\")", Cifre(geo.separazioneMinima, 1, separatore)});
+            celle.push_back({"Durata", minuti(Durata(geo))});
+            ScriviColonne(out, {{"", "Geocentrico (UT)"}}, celle, {Al::Sinistra, Al::Sinistra});
+            continue;
+        }
+        const cielo::Luogo& luogo = transiti.osservatorio->luogo;
+        const auto& locale = *t.locale;
+        out << ", visto da " << Cifre(luogo.latitudine, 4, separatore) << ", "
+            << Cifre(luogo.longitudine, 4, separatore) << " ("
+            << transiti.osservatorio->fuso.id().toStdString()
+            << "): " << ParolaVisibile(locale.visibile) << "\n";
         for (int k = 0; k < cielo::CONTATTI; ++k) {
             celle.push_back({MOMENTI[k], momento(geo.istanti[k], ut),
                              momento(locale.contatti.istanti[k], transiti.orologio),

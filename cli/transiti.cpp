@@ -8,19 +8,22 @@
 namespace cli {
 
 Transiti CalcolaTransiti(const astro::DataOra& inizio, int anni,
-                         const std::vector<Pianeta>& pianeti, const Osservatorio& osservatorio) {
+                         const std::vector<Pianeta>& pianeti,
+                         const std::optional<Osservatorio>& osservatorio) {
     // The span ends on the same date and time so many calendar years later: from 1 January
     // 1601 over 1399 years, on 1 January 3000, the last day the precise positions reach.
     const double da = InizioPreciso(inizio);
     astro::DataOra fine = Normalizza(inizio);
     fine.anno = std::to_string(std::stol(fine.anno) + anni);
     const double a = InizioPreciso(fine);
-    const posizioni::Osservatore osservatore = OsservatoreDi(osservatorio);
     std::vector<TransitoCalcolato> calcolati;
     for (const cielo::Transito& t : cielo::Transiti(da, a, CorpiDi(pianeti))) {
-        calcolati.push_back({t, cielo::DalLuogo(t, osservatore)});
+        calcolati.push_back({t, osservatorio ? std::optional(cielo::DalLuogo(
+                                                   t, OsservatoreDi(*osservatorio)))
+                                             : std::nullopt});
     }
-    return {calcolati, osservatorio, OrologioDi(da, a, osservatorio.fuso)};
+    return {calcolati, osservatorio,
+            OrologioDi(da, a, osservatorio ? osservatorio->fuso : QTimeZone::utc())};
 }
 
 std::optional<double> Durata(const cielo::Circostanze& c) {

@@ -1,5 +1,6 @@
 // effemeridi --transiti: the transits of Mercury and Venus over a span of years from the
-// moment given, from the Earth's centre and from the place, with the zone's clock.
+// moment given, from the Earth's centre and, when there is one, from the place with the
+// zone's clock.
 #pragma once
 
 #include "astro/calendario.h"
@@ -12,28 +13,30 @@
 
 namespace cli {
 
-// One transit, from the Earth's centre and from the place.
+// One transit, from the Earth's centre and from the place (none without a place).
 struct TransitoCalcolato {
     cielo::Transito transito;
-    cielo::TransitoDalLuogo locale;
+    std::optional<cielo::TransitoDalLuogo> locale;
 };
 
-// The transits of a request, with the place they are seen from and the zone's clock.
+// The transits of a request, with the place they are seen from (none: from the Earth's
+// centre only) and the zone's clock (UT without a place).
 struct Transiti {
     std::vector<TransitoCalcolato> transiti;
-    Osservatorio osservatorio;
+    std::optional<Osservatorio> osservatorio;
     luogo::Orologio orologio;
 };
 
 // CalcolaTransiti
 // Given: the five texts (a moment in UT, read leniently), the years (>= 1), the planets and
-//        the place and zone.
+//        the place and zone (none: the geocentric circumstances alone).
 // Returns: the transits whose greatest moment falls within that many years (of 365.2425
 //          days) from the moment, in order of time.
 // Throws posizioni::FuoriIntervallo when the span leaves 1000-3000, astro::ErroreCalcolo
 // for a moment beyond the calendar's range.
 Transiti CalcolaTransiti(const astro::DataOra& inizio, int anni,
-                         const std::vector<Pianeta>& pianeti, const Osservatorio& osservatorio);
+                         const std::vector<Pianeta>& pianeti,
+                         const std::optional<Osservatorio>& osservatorio);
 
 // Given: the minutes from I to IV of a set of contacts, none when either is absent.
 std::optional<double> Durata(const cielo::Circostanze& circostanze);

@@ -33,20 +33,26 @@ std::string Gradi(double x) {
 std::vector<VoceCalendario> VociTransiti(const Transiti& transiti) {
     std::vector<VoceCalendario> voci;
     for (const TransitoCalcolato& t : transiti.transiti) {
-        const auto& locale = t.locale.contatti.istanti;
         const auto& geo = t.transito.geocentrico.istanti;
-        const bool dalLuogo = locale[cielo::PRIMO] && locale[cielo::QUARTO];
-        const auto& estremi = dalLuogo ? locale : geo;
-        std::string descrizione = "Dal luogo (visibile: " +
-                                  std::string(ParolaVisibile(t.locale.visibile)) + "):";
-        for (int k = 0; k < cielo::CONTATTI; ++k) {
-            if (locale[k]) {
-                descrizione += std::string("\n") + MOMENTI[k] + ": " +
-                               MomentoIso(*locale[k], transiti.orologio) + ", Sole alto " +
-                               Gradi(*t.locale.altezzaSole[k]);
+        std::string descrizione;
+        const std::array<std::optional<double>, cielo::CONTATTI>* estremi = &geo;
+        if (t.locale) {
+            const auto& locale = t.locale->contatti.istanti;
+            if (locale[cielo::PRIMO] && locale[cielo::QUARTO]) {
+                estremi = &locale;
             }
+            descrizione = "Dal luogo (visibile: " +
+                          std::string(ParolaVisibile(t.locale->visibile)) + "):";
+            for (int k = 0; k < cielo::CONTATTI; ++k) {
+                if (locale[k]) {
+                    descrizione += std::string("\n") + MOMENTI[k] + ": " +
+                                   MomentoIso(*locale[k], transiti.orologio) + ", Sole alto " +
+                                   Gradi(*t.locale->altezzaSole[k]);
+                }
+            }
+            descrizione += "\n";
         }
-        descrizione += "\nGeocentrici (UT):";
+        descrizione += "Geocentrici (UT):";
         for (int k = 0; k < cielo::CONTATTI; ++k) {
             if (geo[k]) {
                 descrizione += std::string("\n") + MOMENTI[k] + ": " + IstanteUtc(*geo[k]);
@@ -55,7 +61,7 @@ std::vector<VoceCalendario> VociTransiti(const Transiti& transiti) {
         const std::string chiave(NomeDi(t.transito.pianeta).chiave);
         voci.push_back({"pianeti-interni-transito-" + chiave + "-" +
                             IstanteUtc(*geo[cielo::MASSIMO]).substr(0, 10),
-                        *estremi[cielo::PRIMO], estremi[cielo::QUARTO],
+                        *(*estremi)[cielo::PRIMO], (*estremi)[cielo::QUARTO],
                         "Transito di " + std::string(NomeDi(t.transito.pianeta).nome) +
                             " sul Sole",
                         descrizione});

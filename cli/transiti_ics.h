@@ -10,8 +10,8 @@
 namespace cli {
 
 // Given: the transits of a request.
-// Returns: one entry per transit, from I to IV from the place (from the Earth's centre when
-//          the planet does not reach the Sun from there), its identifier made of the planet
+// Returns: one entry per transit, from I to IV from the place (from the Earth's centre
+//          without a place, or when the planet does not reach the Sun from there), its identifier made of the planet
 //          and the UT date of the greatest transit.
 std::vector<VoceCalendario> VociTransiti(const Transiti& transiti);
 

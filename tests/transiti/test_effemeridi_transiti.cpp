@@ -142,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                DAL_2030,
                2,
                "fuso orario sconosciuto: 'Europa/Roma'"},
-        Uscita{{"--transiti"}, DAL_2030, 2, "serve il luogo"},
+        // Without a place a zone named is still checked.
+        Uscita{{"--transiti", "--fuso", "Europa/Roma"},
+               DAL_2030,
+               2,
+               "fuso orario sconosciuto: 'Europa/Roma'"},
         Uscita{Con({"--transiti"}, ROMA),
                {"1", "1", "duemila", "0", "0"},
                2,
@@ -154,6 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
                {"1", "1", "1e9", "0", "0"},
                1,
                FUORI}));
+
+// Without a place given or remembered the picture has nothing to be drawn from: a usage
+// error, no file.
+TEST(TransitiGrafico, NoPlaceNoPicture) {
+    QTemporaryDir cartella;
+    const std::string file = cartella.filePath(QStringLiteral("t.png")).toStdString();
+    prove::VerificaEsito(ConGrafico(Con({"--transiti", "--grafico", file}, DAL_2030)),
+                         cli::ESITO_ERRORE_USO, "--grafico con --transiti vuole il luogo");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+}
 
 // No transit in the span: no picture, exit 1, no table.
 TEST(TransitiGrafico, NoTransitNoPictureExitOne) {
@@ -293,6 +307,79 @@ TEST(TransitiPubblicati, EspenakWithinAMinute) {
                 << CONTATTI[std::size_t(k)] << ": "
                 << righe[0].at("geo_" + CONTATTI[std::size_t(k)]);
         }
+    }
+}
+
+// Without --luogo and with no remembered place: the circumstances from the Earth's centre
+// alone, each contact within a minute of Espenak's (NASA) and the least distance within
+// half an arc-second of his; the CSV and JSON carry no place's fields, the text one column,
+// and a note says why.
+TEST(TransitiGeocentrici, WithoutAPlaceAsEspenakPublished) {
+    struct Caso {
+        V momento; // a day before
+        std::array<const char*, cielo::CONTATTI> istanti;
+        double separazione; // arc-seconds
+    };
+    const Caso casi[] = {
+        {{"5", "6", "2012", "0", "0"},
+         {"2012-06-05T22:09:38Z", "2012-06-05T22:27:34Z", "2012-06-06T01:29:36Z",
+          "2012-06-06T04:31:38Z", "2012-06-06T04:49:35Z"},
+         554.4},
+        {{"8", "5", "2016", "0", "0"},
+         {"2016-05-09T11:12:19Z", "2016-05-09T11:15:31Z", "2016-05-09T14:57:26Z",
+          "2016-05-09T18:39:14Z", "2016-05-09T18:42:26Z"},
+         318.5},
+        {{"10", "11", "2019", "0", "0"},
+         {"2019-11-11T12:35:27Z", "2019-11-11T12:37:08Z", "2019-11-11T15:19:48Z",
+          "2019-11-11T18:02:33Z", "2019-11-11T18:04:14Z"},
+         75.9},
+    };
+    const std::string nota = "effemeridi: nessun luogo dato né ricordato: i transiti dal "
+                             "centro della Terra, in Tempo Universale\n";
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.istanti[cielo::MASSIMO]);
+        const V argomenti = Con({"--transiti", "--anni", "1"}, c.momento);
+        const auto csv = Esegui(Con(argomenti, {"--formato", "csv"}));
+        ASSERT_EQ(csv.esito, cli::ESITO_OK) << csv.errore;
+        EXPECT_EQ(csv.errore, nota);
+        V nomi;
+        const auto righe = LeggiCsv(csv.uscita, &nomi);
+        EXPECT_EQ(nomi, (V{"pianeta", "geo_c1", "geo_c2", "geo_massimo", "geo_c3", "geo_c4",
+                           "geo_separazione_minima", "geo_durata"}));
+        ASSERT_EQ(righe.size(), 1u);
+        for (std::size_t k = 0; k < CONTATTI.size(); ++k) {
+            const std::string& trovato = righe[0].at("geo_" + CONTATTI[k]);
+            EXPECT_LE(std::abs(Secondi(trovato) - Secondi(c.istanti[k])), 60)
+                << CONTATTI[k] << ": " << trovato;
+        }
+        EXPECT_NEAR(Numero(righe[0].at("geo_separazione_minima")), c.separazione, 0.5);
+
+        const auto json = Esegui(Con(argomenti, {"--formato", "json"}));
+        ASSERT_EQ(json.esito, cli::ESITO_OK) << json.errore;
+        const QJsonObject t = QJsonDocument::fromJson(QByteArray::fromStdString(json.uscita))
+                                  .object()["transiti"][0]
+                                  .toObject();
+        EXPECT_EQ(t.keys(), (QStringList{"geocentrico", "pianeta"}));
+        EXPECT_EQ(t["geocentrico"]["massimo"].toString().toStdString(),
+                  righe[0].at("geo_massimo"));
+
+        const auto testo = Esegui(argomenti);
+        ASSERT_EQ(testo.esito, cli::ESITO_OK) << testo.errore;
+        EXPECT_EQ(testo.errore, nota);
+        const QStringList linee = QString::fromStdString(testo.uscita).split(QLatin1Char('\n'));
+        EXPECT_TRUE(linee[0].endsWith(QStringLiteral(", dal centro della Terra"))) << linee[0].toStdString();
+        EXPECT_EQ(linee[1].trimmed(), QStringLiteral("Geocentrico (UT)"));
+        EXPECT_FALSE(testo.uscita.find("Dal luogo") != std::string::npos) << testo.uscita;
+
+        const auto ics = Esegui(Con(argomenti, {"--formato", "ics"}));
+        ASSERT_EQ(ics.esito, cli::ESITO_OK) << ics.errore;
+        const QDateTime inizio = QDateTime::fromString(
+            QString::fromStdString(righe[0].at("geo_c1")), Qt::ISODate).toUTC();
+        EXPECT_NE(ics.uscita.find("DTSTART:" + inizio.toString(QStringLiteral(
+                                                   "yyyyMMdd'T'HHmmss'Z'")).toStdString()),
+                  std::string::npos)
+            << ics.uscita;
+        EXPECT_EQ(ics.uscita.find("Dal luogo"), std::string::npos) << ics.uscita;
     }
 }
 
