@@ -83,9 +83,11 @@ fuso.
                        altezza alla fine e all'inizio del crepuscolo civile con
                        le apparizioni evidenziate, magnitudine; da solo o con
                        --apparizioni (non serve uno schermo)
-      --luogo=LAT,LON[,QUOTA]  latitudine e longitudine in gradi decimali,
-                       nord ed est positivi, o con la lettera N, S, E, O (o W):
-                       41.9,12.5 oppure 33.87S,151.21E; la quota facoltativa in
+      --luogo=LAT,LON[,QUOTA]  latitudine e longitudine in gradi decimali
+                       (punto decimale) o in gradi e primi, nord ed est
+                       positivi, o con la lettera N, S, E, O (o W): 41.9,12.5
+                       oppure 33.87S,151.21E oppure 45°28'N,9°11'E; la quota
+                       facoltativa in
                        metri sull'ellissoide WGS84, da )" +
            astro::TestoDoppio(QUOTA_MINIMA, ".") + " a " + astro::TestoDoppio(QUOTA_MASSIMA, ".") +
            R"(

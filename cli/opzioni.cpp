@@ -4,6 +4,7 @@
 #include "cli/almanacco.h"
 #include "cli/corpi.h"
 #include "cli/istante_richiesto.h"
+#include "luogo/gradi.h"
 #include "luogo/luogo.h"
 
 #include <algorithm>
@@ -106,39 +107,31 @@ int Scala(const std::string& valore) {
     return valore[0] - '0';
 }
 
-// One coordinate of --luogo: decimal degrees with the full stop, either signed or followed
-// by a letter of its hemisphere (positive, or one of the negative ones), upper or lower
-// case, within the bound.
-double Coordinata(std::string testo, const std::string& nome, char positiva,
-                  std::string_view negative, double limite) {
-    const auto fine = testo.find_last_not_of(' ');
-    testo.erase(fine == std::string::npos ? 0 : fine + 1);
-    const std::string scritta = testo;
-    double segno = 1;
-    if (!testo.empty()) {
-        const char lettera =
-            static_cast<char>(std::toupper(static_cast<unsigned char>(testo.back())));
-        if (lettera == positiva || negative.find(lettera) != std::string_view::npos) {
-            segno = lettera == positiva ? 1 : -1;
-            testo.pop_back();
-            const auto primo = testo.find_first_not_of(' ');
-            if (primo != std::string::npos && (testo[primo] == '+' || testo[primo] == '-')) {
-                throw ErroreUso{nome + " non valida: '" + scritta +
-                                "' (un segno o una lettera, non entrambi)"};
-            }
-        }
-    }
-    const auto gradi = astro::LetturaStretta(testo, ".");
-    if (!gradi) {
-        throw ErroreUso{nome + " non valida: '" + scritta +
-                        "' (serve un numero di gradi con il punto decimale)"};
-    }
-    if (!(std::fabs(*gradi) <= limite)) {
-        throw ErroreUso{nome + " fuori dai limiti: '" + scritta + "' (da -" +
+// One coordinate of --luogo, read as the place form reads it (luogo::LeggiCoordinata):
+// decimal degrees with the full stop, or degrees and minutes (45°28'N), either signed or
+// followed by a letter of its hemisphere, within its bound.
+double Coordinata(const std::string& testo, luogo::Coordinata coordinata) {
+    const bool latitudine = coordinata == luogo::Coordinata::Latitudine;
+    const std::string nome = latitudine ? "latitudine" : "longitudine";
+    const auto lettura = luogo::LeggiCoordinata(QString::fromStdString(testo), coordinata);
+    switch (lettura.errore) {
+    case luogo::ErroreGradi::Nessuno:
+        return *lettura.gradi;
+    case luogo::ErroreGradi::SegnoELettera:
+        throw ErroreUso{nome + " non valida: '" + testo +
+                        "' (un segno o una lettera, non entrambi)"};
+    case luogo::ErroreGradi::FuoriLimiti: {
+        const double limite = latitudine ? luogo::LATITUDINE_MASSIMA : luogo::LONGITUDINE_MASSIMA;
+        throw ErroreUso{nome + " fuori dai limiti: '" + testo + "' (da -" +
                         astro::TestoDoppio(limite, ".") + " a " + astro::TestoDoppio(limite, ".") +
                         " gradi)"};
     }
-    return segno * *gradi;
+    case luogo::ErroreGradi::Illeggibile:
+        break;
+    }
+    throw ErroreUso{nome + " non valida: '" + testo +
+                    "' (servono gradi con il punto decimale, o gradi e primi come " +
+                    (latitudine ? "45°28'N" : "9°11'E") + ")"};
 }
 
 // The height of --luogo: metres with the full stop, from QUOTA_MINIMA to QUOTA_MASSIMA.
@@ -153,20 +146,21 @@ double Quota(const std::string& testo) {
 }
 
 // --luogo LAT,LON[,QUOTA]: latitude north positive (or N, S), longitude east positive (or
-// E, and O or W for west), and optionally the height above the ellipsoid in metres (else 0).
+// E, and O or W for west), each in decimal degrees or degrees and minutes, and optionally
+// the height above the ellipsoid in metres (else 0).
 cielo::Luogo Luogo(const std::string& valore) {
     constexpr auto NESSUNA = std::string::npos;
     const auto prima = valore.find(',');
     const auto seconda = prima == NESSUNA ? NESSUNA : valore.find(',', prima + 1);
     if (prima == NESSUNA || (seconda != NESSUNA && valore.find(',', seconda + 1) != NESSUNA)) {
-        throw ErroreUso{"--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali, con la QUOTA "
-                        "in metri se serve (es. 41.9,12.5 o 33.87S,151.21E o 41.9,12.5,50): '" +
+        throw ErroreUso{"--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali o in gradi e "
+                        "primi, con la QUOTA in metri se serve (es. 41.9,12.5 o 33.87S,151.21E "
+                        "o 45°28'N,9°11'E,120): '" +
                         valore + "'"};
     }
     const auto longitudine = seconda == NESSUNA ? NESSUNA : seconda - prima - 1;
-    return {Coordinata(valore.substr(0, prima), "latitudine", 'N', "S", luogo::LATITUDINE_MASSIMA),
-            Coordinata(valore.substr(prima + 1, longitudine), "longitudine", 'E', "OW",
-                       luogo::LONGITUDINE_MASSIMA),
+    return {Coordinata(valore.substr(0, prima), luogo::Coordinata::Latitudine),
+            Coordinata(valore.substr(prima + 1, longitudine), luogo::Coordinata::Longitudine),
             seconda == NESSUNA ? 0.0 : Quota(valore.substr(seconda + 1))};
 }
 

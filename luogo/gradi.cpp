@@ -18,7 +18,8 @@ const QString SEGNI[3] = {QStringLiteral("°º"), QStringLiteral("'′’"),
 
 } // namespace
 
-std::optional<double> LeggiGradi(QStringView testo, Coordinata coordinata) {
+LetturaGradi LeggiCoordinata(QStringView testo, Coordinata coordinata) {
+    constexpr LetturaGradi ILLEGGIBILE{std::nullopt, ErroreGradi::Illeggibile};
     QString t = testo.trimmed().toString().toUpper();
     t.replace(QStringLiteral("''"), QStringLiteral("\""));
     t.replace(QStringLiteral("′′"), QStringLiteral("″"));
@@ -36,7 +37,7 @@ std::optional<double> LeggiGradi(QStringView testo, Coordinata coordinata) {
     t.replace(QChar(0x2212), QLatin1Char('-')); // the typographic minus
     if (t.startsWith(u'-') || t.startsWith(u'+')) {
         if (lettera) {
-            return std::nullopt;
+            return {std::nullopt, ErroreGradi::SegnoELettera};
         }
         segno = t.startsWith(u'-') ? -1 : 1;
         t.remove(0, 1);
@@ -51,7 +52,7 @@ std::optional<double> LeggiGradi(QStringView testo, Coordinata coordinata) {
     while (posizione < t.size()) {
         const auto m = parte.match(t.mid(posizione));
         if (!m.hasMatch() || parti == 3 || decimali) {
-            return std::nullopt;
+            return ILLEGGIBILE;
         }
         QString numero = m.captured(1);
         decimali = numero.contains(u'.') || numero.contains(u',');
@@ -63,19 +64,26 @@ std::optional<double> LeggiGradi(QStringView testo, Coordinata coordinata) {
         } else if (posizione < t.size() &&
                    std::any_of(std::begin(SEGNI), std::end(SEGNI),
                                [&](const QString& s) { return s.contains(t[posizione]); })) {
-            return std::nullopt; // a mark out of order
+            return ILLEGGIBILE; // a mark out of order
         }
         ++parti;
     }
     if (parti == 0 || valori[1] >= 60 || valori[2] >= 60) {
-        return std::nullopt;
+        return ILLEGGIBILE;
     }
     const double gradi = segno * (valori[0] + valori[1] / 60 + valori[2] / 3600);
     const double limite = latitudine ? LATITUDINE_MASSIMA : LONGITUDINE_MASSIMA;
-    if (!std::isfinite(gradi) || std::abs(gradi) > limite) {
-        return std::nullopt;
+    if (!std::isfinite(gradi)) {
+        return ILLEGGIBILE;
     }
-    return gradi;
+    if (std::abs(gradi) > limite) {
+        return {std::nullopt, ErroreGradi::FuoriLimiti};
+    }
+    return {gradi, ErroreGradi::Nessuno};
+}
+
+std::optional<double> LeggiGradi(QStringView testo, Coordinata coordinata) {
+    return LeggiCoordinata(testo, coordinata).gradi;
 }
 
 } // namespace luogo

@@ -12,6 +12,24 @@ namespace luogo {
 
 enum class Coordinata { Latitudine, Longitudine };
 
+// Why a text is not a coordinate, for a message that says what to change.
+enum class ErroreGradi {
+    Nessuno,       // read
+    Illeggibile,   // not degrees, minutes and seconds as above
+    SegnoELettera, // both a sign and a letter of the hemisphere ("-45 N")
+    FuoriLimiti,   // read, but beyond ±90° (latitude) or ±180° (longitude)
+};
+
+struct LetturaGradi {
+    std::optional<double> gradi; // north and east positive, when read
+    ErroreGradi errore;
+};
+
+// LeggiCoordinata
+// Given: the typed text and which coordinate it is, as for LeggiGradi below.
+// Returns: the degrees, or why the text is refused.
+LetturaGradi LeggiCoordinata(QStringView testo, Coordinata coordinata);
+
 // LeggiGradi
 // Given: the typed text and which coordinate it is. Degrees, then optionally minutes, then
 //        seconds, separated by blanks or marked by °, ' (or ′) and " (or ″ or ''); only the

@@ -225,8 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
         Uscita{{"--osserva", "--luogo", "0,-180.5", "--fuso", "UTC"},
                2,
                "longitudine fuori dai limiti: '-180.5' (da -180 a 180 gradi)"},
-        Uscita{
-            {"--osserva", "--luogo", "0,1e9", "--fuso", "UTC"}, 2, "longitudine fuori dai limiti"},
+        Uscita{{"--osserva", "--luogo", "0,1e9", "--fuso", "UTC"}, 2,
+               "longitudine non valida: '1e9' (servono gradi con il punto decimale, o gradi e "
+               "primi come 9°11'E)"},
+        Uscita{{"--osserva", "--luogo", "45°28'N,9°11'E,120", "--fuso", "UTC"}, 0, ""},
+        Uscita{{"--osserva", "--luogo", "33 52 S,151 12 30 e", "--fuso", "UTC"}, 0, ""},
+        Uscita{{"--osserva", "--luogo", "45°60'N,9", "--fuso", "UTC"}, 2,
+               "latitudine non valida: '45°60'N'"},
         Uscita{{"--osserva", "--luogo", "41.9", "--fuso", "UTC"},
                2,
                "--luogo vuole LATITUDINE,LONGITUDINE"},
@@ -280,8 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The value is the next argument, whatever it is.
         Uscita{{"--apparizioni", "--luogo"},
                2,
-               "--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali, con la QUOTA in "
-               "metri se serve (es. 41.9,12.5 o 33.87S,151.21E o 41.9,12.5,50): '1'"}));
+               "--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali o in gradi e primi, con "
+               "la QUOTA in metri se serve (es. 41.9,12.5 o 33.87S,151.21E o "
+               "45°28'N,9°11'E,120): '1'"}));
 
 TEST(EsitiDelLuogo, FiveTextsMustBeNumbersAndDatesBeyondThePreciseSpanAreRefused) {
     const auto e = Esegui(Con({"--osserva"}, Con(ROMA, {"1", "1", "2024", "12h", "0"})));

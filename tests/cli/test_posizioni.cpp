@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                "quota non valida: '20000'"},
         Uscita{{"--posizioni", "--luogo", "41.9,12.5,50,1"},
                2,
-               "--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali, con la QUOTA in metri"},
+               "--luogo vuole LATITUDINE,LONGITUDINE in gradi decimali o in gradi e primi, con la "
+               "QUOTA in metri"},
         Uscita{{"--posizioni", "--luogo", "91,12.5,50"}, 2, "latitudine fuori dai limiti: '91'"},
         Uscita{{"--posizioni", "--luogo", "41.9,12.5X,50"}, 2, "longitudine non valida: '12.5X'"}));
 

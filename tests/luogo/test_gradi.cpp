@@ -64,4 +64,34 @@ INSTANTIATE_TEST_SUITE_P(
         Lettura{"41,9,1", LAT, std::nullopt}, Lettura{"89 60 N", LAT, std::nullopt},
         Lettura{"90 0 1", LAT, std::nullopt}));
 
+// Why a text is refused, for the message --luogo gives.
+struct Motivo {
+    const char* testo;
+    Coordinata coordinata;
+    luogo::ErroreGradi errore;
+};
+
+void PrintTo(const Motivo& m, std::ostream* os) {
+    *os << m.testo;
+}
+
+class MotivoProva : public testing::TestWithParam<Motivo> {};
+
+TEST_P(MotivoProva, SaysWhy) {
+    const Motivo& m = GetParam();
+    const auto lettura = luogo::LeggiCoordinata(QString::fromUtf8(m.testo), m.coordinata);
+    EXPECT_EQ(lettura.errore, m.errore);
+    EXPECT_EQ(lettura.gradi.has_value(), m.errore == luogo::ErroreGradi::Nessuno);
+}
+
+using E = luogo::ErroreGradi;
+
+INSTANTIATE_TEST_SUITE_P(
+    Testi, MotivoProva,
+    testing::Values(Motivo{"45°28'N", LAT, E::Nessuno}, Motivo{"91", LAT, E::FuoriLimiti},
+                    Motivo{"90 0 1", LAT, E::FuoriLimiti}, Motivo{"180 0 1 W", LON, E::FuoriLimiti},
+                    Motivo{"-45 N", LAT, E::SegnoELettera}, Motivo{"+9 E", LON, E::SegnoELettera},
+                    Motivo{"1e2", LON, E::Illeggibile}, Motivo{"45 60", LAT, E::Illeggibile},
+                    Motivo{"41 E", LAT, E::Illeggibile}, Motivo{"", LAT, E::Illeggibile}));
+
 } // namespace
