@@ -10,6 +10,7 @@
 #include "grafici/serie.h"
 #include "grafici/stile.h"
 #include "posizioni/direzione.h"
+#include "ui/apparizioni/campodata.h"
 #include "ui/apparizioni/finestraapparizioni.h"
 #include "ui/apparizioni/modelloapparizioni.h"
 #include "ui/apparizioni/pannellogiorno.h"
@@ -146,7 +147,7 @@ class ProvaApparizioni : public QObject {
         Scrivi("Latitudine", luogo.latitudine);
         Scrivi("Longitudine", luogo.longitudine);
         Scrivi("Fuso", luogo.fuso);
-        Controllo<QDateEdit>(F(), "Inizio")->setDate(PRIMO);
+        Controllo<ui::CampoData>(F(), "Inizio")->setDate(PRIMO);
         Controllo<QComboBox>(F(), "Durata")->setCurrentIndex(durata);
         F().Ricalcola();
         QVERIFY(AttendiCalcolo(prima));
@@ -696,7 +697,7 @@ class ProvaApparizioni : public QObject {
     void calcoloFuoriIntervallo() {
         Imposta({"Roma", "41,9", "12,5", "Europe/Rome"});
         const auto prima = F().Dati();
-        Controllo<QDateEdit>(F(), "Inizio")->setDate(QDate(2999, 6, 1));
+        Controllo<ui::CampoData>(F(), "Inizio")->setDate(QDate(2999, 6, 1));
         F().Ricalcola();
         QTRY_VERIFY_WITH_TIMEOUT(Controllo<QLabel>(F(), "Stato")->text().contains(
                                      "Data fuori dall'intervallo dei calcoli precisi"),

@@ -15,7 +15,7 @@
 #include "ui/applicazione.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "ui/apparizioni/campodata.h"
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -61,7 +61,7 @@ class ProvaEventiFinestra : public QObject {
     // The range from a first date for one of the window's lengths, then its figures.
     bool Intervallo(QDate primo, int durata) {
         const auto prima = F().Dati();
-        F().findChild<QDateEdit*>("Inizio")->setDate(primo);
+        F().findChild<ui::CampoData*>("Inizio")->setDate(primo);
         F().findChild<QComboBox*>("Durata")->setCurrentIndex(durata);
         F().Ricalcola();
         return QTest::qWaitFor([&] { return F().Dati() && F().Dati() != prima; }, 60000) &&

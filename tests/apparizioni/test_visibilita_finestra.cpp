@@ -5,6 +5,7 @@
 #include "grafici/serie.h"
 #include "grafici/tavola.h"
 #include "posizioni/direzione.h"
+#include "ui/apparizioni/campodata.h"
 #include "ui/apparizioni/finestraapparizioni.h"
 #include "ui/apparizioni/frasevisibilita.h"
 #include "ui/apparizioni/modelloapparizioni.h"
@@ -107,7 +108,7 @@ class ProvaVisibilitaFinestra : public QObject {
         finestra_->show();
         QVERIFY(QTest::qWaitForWindowExposed(finestra_.get()));
         QVERIFY(QTest::qWaitFor([&] { return F().Dati() != nullptr; }, 60000));
-        F().findChild<QDateEdit*>("Inizio")->setDate(GENNAIO_2025);
+        F().findChild<ui::CampoData*>("Inizio")->setDate(GENNAIO_2025);
         QVERIFY(Scegli(0, 0));
         QCOMPARE(F().Dati()->richiesta.primo, GENNAIO_2025);
     }

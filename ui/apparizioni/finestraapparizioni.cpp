@@ -6,6 +6,7 @@
 #include "grafici/immagine.h"
 #include "grafici/stile.h"
 #include "scrittura/file.h"
+#include "ui/apparizioni/campodata.h"
 #include "ui/apparizioni/chiedidisegno.h"
 #include "ui/apparizioni/listaeventi.h"
 #include "ui/apparizioni/menuaiuto.h"
@@ -119,12 +120,9 @@ void FinestraApparizioni::CreaControlli() {
     sopra->addWidget(luogo_, 3);
     auto* intervallo = new QGroupBox(QStringLiteral("Intervallo"), centro);
     auto* modulo = new QFormLayout(intervallo);
-    inizio_ = new QDateEdit(QDate::currentDate(), intervallo);
+    inizio_ = new CampoData(QDate::currentDate(), intervallo);
     inizio_->setObjectName(QStringLiteral("Inizio"));
-    inizio_->setCalendarPopup(true);
-    inizio_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    inizio_->setLocale(grafici::Italiano());
-    inizio_->setAccessibleName(QStringLiteral("Data d'inizio"));
+    inizio_->Casella()->setAccessibleName(QStringLiteral("Data d'inizio"));
     durata_ = new QComboBox(intervallo);
     durata_->setObjectName(QStringLiteral("Durata"));
     durata_->addItems({QStringLiteral("6 mesi"), QStringLiteral("1 anno"), QStringLiteral("2 anni"),
@@ -265,6 +263,8 @@ void FinestraApparizioni::CreaControlli() {
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("Stato"));
     statusBar()->addWidget(stato_, 1);
+    // A date refused, in the status line's own room: the controls above stay where they are.
+    statusBar()->addPermanentWidget(inizio_->Avviso());
 
     // Any change: recompute shortly, once the typing pauses.
     const auto cambia = [this] { attesa_.start(); };
@@ -272,7 +272,7 @@ void FinestraApparizioni::CreaControlli() {
         luogoModificato_ = true;
         cambia();
     });
-    connect(inizio_, &QDateEdit::dateChanged, this, cambia);
+    connect(inizio_, &CampoData::dateChanged, this, cambia);
     // The range's length and the altitude, as chosen, for the next start.
     connect(durata_, &QComboBox::currentIndexChanged, this, [cambia](int indice) {
         luogo::RicordaNumero(luogo::CHIAVE_DURATA, DURATE[std::max(0, indice)]);

@@ -8,7 +8,6 @@
 #include "grafici/dati.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -21,6 +20,7 @@
 
 namespace ui {
 
+class CampoData;
 class ModuloLuogo;
 class ModelloApparizioni;
 class PannelloGiorno;
@@ -72,7 +72,7 @@ class FinestraApparizioni : public QMainWindow {
     void Stato(const QString& testo);
 
     ModuloLuogo* luogo_ = nullptr;
-    QDateEdit* inizio_ = nullptr;
+    CampoData* inizio_ = nullptr;
     QComboBox* durata_ = nullptr;
     QComboBox* criterio_ = nullptr;  // "Visibilità" or "Altezza minima"
     QComboBox* strumento_ = nullptr; // the eye's instrument, for the visibility
