@@ -7,7 +7,6 @@
 #include "cielo/scena.h"
 #include "posizioni/delta_t.h"
 #include "posizioni/intervallo.h"
-#include "posizioni/magnitudine.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -74,10 +73,8 @@ struct Serata {
 Serata SerataAl(const Contesto& c, double x, const std::optional<LunaDellaSera>& luna = {}) {
     auto vettoreSole = c.intorno.corpi[static_cast<int>(Corpo::Sole)].Valore(x);
     auto vettore = c.intorno.corpi[static_cast<int>(CorpoDi(c.quale))].Valore(x);
-    const auto grandezze = c.intorno.grandezze[static_cast<int>(c.quale)].Valore(x);
     Serata s{};
-    s.magnitudine = posizioni::MagnitudinePianeta(CorpoPreciso(CorpoDi(c.quale)), grandezze[0],
-                                                  eraPm(vettore.data()), grandezze[1]);
+    s.magnitudine = FigureAl(c.intorno, c.quale, x).magnitudine;
     s.distanzaSole = eraSepp(vettore.data(), vettoreSole.data()) * ERFA_DR2D;
     s.luna = luna ? *luna : LunaAl(c.mezzogiorno + x, vettoreSole.data());
     s.distanzaLuna = eraSepp(vettore.data(), s.luna.vettore) * ERFA_DR2D;

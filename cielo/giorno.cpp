@@ -4,7 +4,6 @@
 #include "cielo/momenti.h"
 #include "cielo/traiettoria.h"
 #include "posizioni/intervallo.h"
-#include "posizioni/magnitudine.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -80,13 +79,12 @@ GiornoCielo GiornoDaiNodi(const Luogo& luogo, const GiornoLocale& giorno, Nodi& 
         d.sorgere = traiettoria.Salita(ORIZZONTE_PIANETA);
         d.sera = PosizioneAl(curva, g.sera);
         d.mattina = PosizioneAl(curva, g.mattina);
-        // At noon: the distance from the Sun, the phase angle and the fraction interpolated;
-        // the distance from the Earth and the elongation from the interpolated vectors.
+        // At noon: the magnitude and the fraction from the interpolated distances and
+        // fraction; the elongation from the interpolated vectors.
         auto vettore = intorno.corpi[static_cast<int>(corpo)].Valore(0);
-        const auto grandezze = intorno.grandezze[i].Valore(0);
-        d.magnitudine = posizioni::MagnitudinePianeta(CorpoPreciso(corpo), grandezze[0],
-                                                      eraPm(vettore.data()), grandezze[1]);
-        d.fase = std::clamp(grandezze[2], 0.0, 1.0);
+        const FigurePianeta figure = FigureAl(intorno, p, 0);
+        d.magnitudine = figure.magnitudine;
+        d.fase = figure.fase;
         d.elongazione =
             ElongazioneConSegno(vettore.data(), vettoreSole.data(), intorno.obliquita);
     }

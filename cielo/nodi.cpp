@@ -2,6 +2,7 @@
 
 #include "posizioni/delta_t.h"
 #include "posizioni/intervallo.h"
+#include "posizioni/magnitudine.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -28,6 +29,17 @@ double NelIntervallo(double giornoGiuliano) {
 
 } // namespace
 
+FigurePianeta FigureAl(const Intorno& intorno, Pianeta pianeta, double giorni) {
+    const int i = static_cast<int>(pianeta);
+    auto vettore = intorno.corpi[static_cast<int>(CorpoDi(pianeta))].Valore(giorni);
+    const auto grandezze = intorno.grandezze[i].Valore(giorni);
+    const double fase = std::clamp(grandezze[1], 0.0, 1.0);
+    const double angoloDiFase = 2 * std::acos(std::sqrt(fase)) * ERFA_DR2D;
+    return {posizioni::MagnitudinePianeta(CorpoPreciso(CorpoDi(pianeta)), grandezze[0],
+                                          eraPm(vettore.data()), angoloDiFase),
+            fase};
+}
+
 Nodi::Nodi(double da, double a)
     : terra_(posizioni::TempoTerrestre(NelIntervallo(da) - (META + 1) * PASSO_NODI),
              posizioni::TempoTerrestre(NelIntervallo(a) + (META + 1) * PASSO_NODI)) {}
@@ -52,7 +64,7 @@ const Nodi::Nodo& Nodi::DelNumero(long long numero) {
         const Corpo corpo = CorpoDi(pianeta);
         const posizioni::Posizione p = istante.Di(CorpoPreciso(corpo));
         nodo.corpi[static_cast<int>(corpo)] = vettore(p);
-        nodo.grandezze[static_cast<int>(pianeta)] = {p.distanzaDalSole, *p.angoloDiFase, *p.fase};
+        nodo.grandezze[static_cast<int>(pianeta)] = {p.distanzaDalSole, *p.fase};
     }
     nodo.obliquita = istante.ObliquitaVera() * ERFA_DD2R;
     const int i = prossimo_;

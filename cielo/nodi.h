@@ -22,9 +22,11 @@ inline constexpr int PASSO_NODI = 2;
 // equator and equinox of date) and the Greenwich apparent sidereal time less the Earth
 // rotation angle (radians; slow, the same for every body).
 inline constexpr std::size_t VETTORE_E_SIDERALE = 4;
-// And for each planet: its distance from the Sun (au), its phase angle (degrees) and the
-// illuminated fraction of its disc.
-inline constexpr std::size_t GRANDEZZE_PIANETA = 3;
+// And for each planet: its distance from the Sun (au) and the illuminated fraction of its
+// disc. Not the phase angle: near inferior conjunction it turns sharply through its
+// maximum, which no polynomial through the nodes follows, while the fraction,
+// (1 + cos i) / 2, stays smooth.
+inline constexpr std::size_t GRANDEZZE_PIANETA = 2;
 
 // The bodies interpolated around a moment, in days from it.
 struct Intorno {
@@ -33,6 +35,19 @@ struct Intorno {
     std::array<Interpolante<VETTORE_E_SIDERALE>, 3> corpi;     // by Corpo
     std::array<Interpolante<GRANDEZZE_PIANETA>, 2> grandezze;  // by Pianeta
 };
+
+// The planet's figures at a moment interpolated from the nodes.
+struct FigurePianeta {
+    double magnitudine; // Mallama & Hilton, from the distances and the phase angle
+    double fase;        // illuminated fraction, 0 to 1
+};
+
+// FigureAl
+// Given: the bodies around a moment, a planet, and days from the moment.
+// Returns: its magnitude and illuminated fraction then, the phase angle taken from the
+//          fraction (i = 2 acos √k), within 0.005 magnitude of the exact places' also
+//          through inferior conjunction.
+FigurePianeta FigureAl(const Intorno& intorno, Pianeta pianeta, double giorni);
 
 class Nodi {
   public:
