@@ -10,6 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+#include <span>
+#include <vector>
+
 #ifdef CON_LIBNOVA
 #include <libnova/angular_separation.h>
 #include <libnova/lunar.h>
@@ -35,6 +39,41 @@ void BM_AlmanaccoDueSecoli(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AlmanaccoDueSecoli)->Unit(benchmark::kMillisecond);
+
+// The same two centuries, one kind (or pair of kinds) at a time, as `effemeridi --eventi
+// --tipo` asks for them: each should cost what its own search needs, not the whole almanac.
+// The peer, Astronomy Engine's searches of the same events (Astronomy_SearchRelativeLongitude
+// for the conjunctions, Astronomy_SearchMaxElongation, Astronomy_SearchPeakMagnitude,
+// Astronomy_SearchTransit), is run beside it by BM_AstronomyEngine* where that library's C
+// source is given to CMake (ASTRONOMY_ENGINE_DIR).
+void AlmanaccoDueSecoliDi(benchmark::State& state, std::initializer_list<cielo::TipoEvento> tipi,
+                          std::span<const posizioni::Corpo> pianeti) {
+    const std::vector<cielo::TipoEvento> chiesti(tipi);
+    for (auto _ : state) {
+        const auto eventi = cielo::Eventi(ANNO_1900, ANNO_2100, pianeti, chiesti);
+        benchmark::DoNotOptimize(eventi.data());
+        state.counters["eventi"] = static_cast<double>(eventi.size());
+    }
+}
+void BM_AlmanaccoCongiunzioni(benchmark::State& state) {
+    AlmanaccoDueSecoliDi(state, {cielo::TipoEvento::CongiunzioneInferiore,
+                                 cielo::TipoEvento::CongiunzioneSuperiore}, PIANETI);
+}
+BENCHMARK(BM_AlmanaccoCongiunzioni)->Unit(benchmark::kMillisecond);
+void BM_AlmanaccoMassimeElongazioni(benchmark::State& state) {
+    AlmanaccoDueSecoliDi(state, {cielo::TipoEvento::MassimaElongazioneEst,
+                                 cielo::TipoEvento::MassimaElongazioneOvest}, PIANETI);
+}
+BENCHMARK(BM_AlmanaccoMassimeElongazioni)->Unit(benchmark::kMillisecond);
+void BM_AlmanaccoMassimoSplendore(benchmark::State& state) {
+    constexpr posizioni::Corpo VENERE[] = {posizioni::Corpo::Venere};
+    AlmanaccoDueSecoliDi(state, {cielo::TipoEvento::MassimoSplendore}, VENERE);
+}
+BENCHMARK(BM_AlmanaccoMassimoSplendore)->Unit(benchmark::kMillisecond);
+void BM_AlmanaccoTransiti(benchmark::State& state) {
+    AlmanaccoDueSecoliDi(state, {cielo::TipoEvento::Transito}, PIANETI);
+}
+BENCHMARK(BM_AlmanaccoTransiti)->Unit(benchmark::kMillisecond);
 
 // The seed window's way over the same span: each planet's elongation once a day on its
 // own series, the greatest elongations and conjunctions as the days above or below both

@@ -87,12 +87,22 @@ const Sintesi& Visto(const Stato& s, Corpo c) {
     return s.Visto(c);
 }
 
-// The sky over the span, as the searchers need it at any moment. The precise places are
-// computed once every PASSO days (with the Earth tabulated) and each moment between is
-// interpolated by an eight-point Lagrange polynomial on the apparent vectors, the phase
-// angles and the heliocentric distances: within 0.1" for the planets and a few
-// arc-seconds for the Moon (whose swiftest wave, the variation, has a period of 14.8
-// days), so that the refinements of tens of thousands of events cost no evaluations.
+// Which of the four bodies a search reads, by posizioni::Corpo.
+using Corpi = std::array<bool, 4>;
+
+bool Contiene(const Corpi& corpi, Corpo c) {
+    return corpi[static_cast<std::size_t>(c)];
+}
+
+// The sky over the span, as the searchers need it at any moment. The precise places of
+// the bodies the searches read are computed once every PASSO days (with the Earth
+// tabulated) and each moment between is interpolated by an eight-point Lagrange polynomial
+// on the apparent vectors, the illuminated fractions and the heliocentric distances: within
+// 0.1" for the planets and a few arc-seconds for the Moon (whose swiftest wave, the
+// variation, has a period of 14.8 days), so that the refinements of tens of thousands of
+// events cost no evaluations. The fraction, not the phase angle: near inferior conjunction
+// the angle turns sharply through its maximum, which no polynomial through the nodes
+// follows, while the fraction, (1 + cos i) / 2, stays smooth.
 class Cielo {
   public:
     static constexpr int PUNTI = 8;
@@ -100,15 +110,19 @@ class Cielo {
 
     struct Nodo {
         std::array<posizioni::Vettore, 4> vettori{}; // apparent, true equator of date, au
-        std::array<double, 4> angoliDiFase{};        // degrees
+        std::array<double, 4> fasi{};                // illuminated fraction
         std::array<double, 4> distanzeDalSole{};     // au
         double obliquita = 0;                        // true, radians
     };
 
-    Cielo(double da, double a)
-        : inizio_(std::max(da - (META + 1) * PASSO, posizioni::GIORNO_GIULIANO_MINIMO)),
+    Cielo(double da, double a, const Corpi& corpi)
+        : corpi_(corpi),
+          inizio_(std::max(da - (META + 1) * PASSO, posizioni::GIORNO_GIULIANO_MINIMO)),
           terra_(posizioni::TempoTerrestre(inizio_) - 1,
                  posizioni::TempoTerrestre(a + (META + 2) * PASSO) + 1) {
+        if (std::none_of(corpi.begin(), corpi.end(), [](bool c) { return c; })) {
+            return;
+        }
         const double fine = std::min(a + (META + 1) * PASSO, posizioni::GIORNO_GIULIANO_MASSIMO);
         const auto quanti = static_cast<long long>(std::ceil((fine - inizio_) / PASSO)) + 1;
         nodi_.reserve(static_cast<std::size_t>(quanti));
@@ -117,10 +131,13 @@ class Cielo {
             const posizioni::Istante istante(t, terra_);
             Nodo n;
             for (Corpo c : posizioni::CORPI) {
+                if (!Contiene(corpi, c)) {
+                    continue;
+                }
                 const posizioni::Posizione p = istante.Di(c);
                 const auto k = static_cast<std::size_t>(c);
                 n.vettori[k] = p.vettore;
-                n.angoliDiFase[k] = p.angoloDiFase.value_or(0);
+                n.fasi[k] = p.fase.value_or(1);
                 n.distanzeDalSole[k] = p.distanzaDalSole;
             }
             n.obliquita = istante.ObliquitaVera() * ERFA_DD2R;
@@ -128,14 +145,17 @@ class Cielo {
         }
     }
 
+    const Corpi& Tabulati() const { return corpi_; }
+    const posizioni::TerraTabulata& Terra() const { return terra_; }
     double Inizio() const { return inizio_; }
     long long Nodi() const { return static_cast<long long>(nodi_.size()); }
     const Nodo& NodoNumero(long long i) const { return nodi_[static_cast<std::size_t>(i)]; }
 
-    // Given: a Julian Day (UT) within the span. Returns: the four bodies then.
+    // Given: a Julian Day (UT) within the span. Returns: the bodies tabulated, then.
     Stato StatoAl(double ut) const { return Stato(*this, ut); }
 
   private:
+    Corpi corpi_;
     double inizio_; // the first node, Julian Day (UT)
     posizioni::TerraTabulata terra_;
     std::vector<Nodo> nodi_;
@@ -154,7 +174,7 @@ const Sintesi& Stato::Visto(Corpo c) const {
         return *corpi_[k];
     }
     Sintesi s;
-    double angoloDiFase = 0;
+    double fase = 0;
     double distanzaDalSole = 0;
     double obliquita = 0;
     for (int i = 0; i < PUNTI; ++i) {
@@ -165,7 +185,7 @@ const Sintesi& Stato::Visto(Corpo c) const {
         for (std::size_t j = 0; j < 3; ++j) {
             s.vettore[j] += pesi_[static_cast<std::size_t>(i)] * m.vettori[k][j];
         }
-        angoloDiFase += pesi_[static_cast<std::size_t>(i)] * m.angoliDiFase[k];
+        fase += pesi_[static_cast<std::size_t>(i)] * m.fasi[k];
         distanzaDalSole += pesi_[static_cast<std::size_t>(i)] * m.distanzeDalSole[k];
         obliquita += pesi_[static_cast<std::size_t>(i)] * m.obliquita;
     }
@@ -180,10 +200,10 @@ const Sintesi& Stato::Visto(Corpo c) const {
         ERFA_DR2D;
     s.distanza = eraPm(v);
     s.diametro = 2 * std::asin(posizioni::Raggio(c) * 1000 / (s.distanza * ERFA_DAU)) * ERFA_DR2AS;
-    s.angoloDiFase = angoloDiFase;
-    s.fase = (1 + std::cos(angoloDiFase * ERFA_DD2R)) / 2;
+    s.fase = std::clamp(fase, 0.0, 1.0);
+    s.angoloDiFase = 2 * std::acos(std::sqrt(s.fase)) * ERFA_DR2D;
     if (posizioni::EPianeta(c)) {
-        s.magnitudine = posizioni::MagnitudinePianeta(c, distanzaDalSole, s.distanza, angoloDiFase);
+        s.magnitudine = posizioni::MagnitudinePianeta(c, distanzaDalSole, s.distanza, s.angoloDiFase);
     }
     if (c != Corpo::Sole) {
         const Sintesi& sole = Visto(Corpo::Sole);
@@ -204,21 +224,29 @@ struct Campionatura {
 
 class Ricerca {
   public:
-    Ricerca(double da, double a)
+    Ricerca(double da, double a, const Corpi& corpi)
         : campioni_{std::max(da - 2 * PASSO, posizioni::GIORNO_GIULIANO_MINIMO),
                     std::min(a + 2 * PASSO, posizioni::GIORNO_GIULIANO_MASSIMO)},
-          cielo_(campioni_.da, campioni_.a), da_(da), a_(a) {}
+          cielo_(campioni_.da, campioni_.a, corpi), da_(da), a_(a) {}
 
-    // Each searcher appends its events; the ones outside [da, a) are dropped.
+    // Each searcher appends its events; the ones outside [da, a) are dropped. The planet's
+    // figures then come from the nodes where the searches tabulated it and the Sun, and
+    // from its exact place for the searches that need neither (apsides, transits).
     void Aggiungi(Corpo pianeta, TipoEvento tipo, double t, std::optional<double> separazione,
                   std::optional<double> longitudine) {
         if (!(t >= da_ && t < a_)) {
             return;
         }
-        const Stato s = cielo_.StatoAl(t);
-        const Sintesi& p = Visto(s, pianeta);
-        eventi_.push_back({pianeta, tipo, t, p.elongazione, p.magnitudine, p.fase, p.diametro,
-                           separazione, longitudine});
+        if (Contiene(cielo_.Tabulati(), pianeta) && Contiene(cielo_.Tabulati(), Corpo::Sole)) {
+            const Stato s = cielo_.StatoAl(t);
+            const Sintesi& p = Visto(s, pianeta);
+            eventi_.push_back({pianeta, tipo, t, p.elongazione, p.magnitudine, p.fase,
+                               p.diametro, separazione, longitudine});
+            return;
+        }
+        const posizioni::Posizione p = posizioni::Istante(t, cielo_.Terra()).Di(pianeta);
+        eventi_.push_back({pianeta, tipo, t, *p.elongazione, *p.magnitudine, *p.fase,
+                           p.diametro, separazione, longitudine});
     }
 
     // A function of the sky at each moment, sampled over the span.
@@ -363,6 +391,36 @@ bool Chiesto(std::span<const TipoEvento> tipi, TipoEvento tipo) {
     return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
 }
 
+// The bodies the searches of the kinds asked read at every sample: the Sun and the planet
+// for the searches on its elongation, longitude and phase; Venus as well for Mercury's
+// conjunctions with her, the Moon for the conjunctions with it. Apsides and transits read
+// none (they have their own ways).
+Corpi CorpiLetti(std::span<const Corpo> pianeti, std::span<const TipoEvento> tipi) {
+    using T = TipoEvento;
+    Corpi corpi{};
+    const auto leggi = [&corpi](Corpo c) { corpi[static_cast<std::size_t>(c)] = true; };
+    for (Corpo p : pianeti) {
+        if (!posizioni::EPianeta(p)) {
+            continue;
+        }
+        for (TipoEvento t : tipi) {
+            if (t == T::Perielio || t == T::Afelio || t == T::Transito ||
+                (t == T::MassimoSplendore && p != Corpo::Venere) ||
+                (t == T::CongiunzioneConVenere && p != Corpo::Mercurio)) {
+                continue;
+            }
+            leggi(Corpo::Sole);
+            leggi(p);
+            if (t == T::CongiunzioneConVenere) {
+                leggi(Corpo::Venere);
+            } else if (t == T::CongiunzioneConLaLuna) {
+                leggi(Corpo::Luna);
+            }
+        }
+    }
+    return corpi;
+}
+
 } // namespace
 
 std::string_view NomeEvento(TipoEvento tipo) {
@@ -390,7 +448,7 @@ std::vector<Evento> Eventi(double da, double a, std::span<const Corpo> pianeti,
     if (!(a > da)) {
         return {};
     }
-    Ricerca r(da, a);
+    Ricerca r(da, a, CorpiLetti(pianeti, tipi));
     for (Corpo p : pianeti) {
         if (!posizioni::EPianeta(p)) {
             continue;
