@@ -5,7 +5,6 @@
 #include "cli/effemeridi.h"
 #include "cli/figure.h"
 #include "figure_riferimento.h"
-#include "ui/disegnopianeta.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -48,6 +49,12 @@ QGuiApplication* Figure::applicazione_ = nullptr;
 
 const astro::DataOra ESEMPIO{"24", "3", "2020", "12", "0"};
 
+// How far a sharper picture brought back to scale 1 may stand from the reference: the mean
+// of each pixel's largest channel difference (levels of 255), and the share of pixels off
+// by more than 96 levels.
+constexpr double MEDIA_MASSIMA = 6;
+constexpr double LONTANI_MASSIMI = 0.02;
+
 // Lit pixels (yellow) of the disc band of a box, left and right of its centre; the box
 // starts at x0 and is lato pixels wide.
 std::pair<int, int> LatiIlluminati(const QImage& figura, int x0, int lato) {
@@ -74,21 +81,49 @@ TEST_F(Figure, AtScaleOneEveryPixelIsThatOfTheWindowAtOnePixelAPixel) {
     EXPECT_EQ(out_.str().rfind("7.33\n0.531\n27.78\nMattina\n23.63\n0.514\n46.08\nSera\n", 0), 0u);
 }
 
-TEST_F(Figure, EachScaleIsTheWindowsDrawingAtThatRatio) {
-    const double t = astro::IstanteImmesso(ESEMPIO);
-    const auto mercurio = astro::OsservaPianeta(astro::MERCURIO, t);
-    const auto venere = astro::OsservaPianeta(astro::VENERE, t);
-    for (int scala = 1; scala <= 4; ++scala) {
-        const auto [esito, png] = Png(ESEMPIO, {"--scala", std::to_string(scala)});
+TEST_F(Figure, AtScaleTwoEveryPixelIsThatOfThePictureCheckedByEye) {
+    for (const FiguraRiferimento& f : FIGURE_RIFERIMENTO_ELENCO) {
+        const auto [esito, png] = Png(f.data, {"--scala", "2"});
         ASSERT_EQ(esito, cli::ESITO_OK) << err_.str();
-        ASSERT_EQ(png.size(), QSize(400, 200) * scala);
-        const int lato = 200 * scala;
-        EXPECT_EQ(png.copy(0, 0, lato, lato),
-                  ui::FiguraOsservazione(ui::Pianeta::Mercurio, mercurio, ESEMPIO, scala))
-            << scala;
-        EXPECT_EQ(png.copy(lato, 0, lato, lato),
-                  ui::FiguraOsservazione(ui::Pianeta::Venere, venere, ESEMPIO, scala))
-            << scala;
+        const QImage atteso =
+            QImage(FileRiferimentoScala2(f)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(atteso.isNull()) << f.file;
+        EXPECT_EQ(png, atteso) << f.file;
+    }
+}
+
+// At --scala N the picture is the committed scale-1 picture drawn N times as sharp: brought
+// back to 400 x 200 by averaging, every pixel is within a few levels of the reference but
+// at the edges of the discs, the lines and the caption's letters, which the sharper drawing
+// places to a fraction of a pixel.
+TEST_F(Figure, EachScaleIsTheReferencePictureDrawnThatManyTimesAsSharp) {
+    for (const FiguraRiferimento& f : FIGURE_RIFERIMENTO_ELENCO) {
+        const QImage atteso = QImage(FileRiferimento(f)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(atteso.isNull()) << f.file;
+        for (int scala = 3; scala <= 4; ++scala) {
+            const auto [esito, png] = Png(f.data, {"--scala", std::to_string(scala)});
+            ASSERT_EQ(esito, cli::ESITO_OK) << err_.str();
+            ASSERT_EQ(png.size(), atteso.size() * scala) << f.file << " " << scala;
+            const QImage ridotta =
+                png.scaled(atteso.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+            int lontani = 0;
+            double somma = 0;
+            for (int y = 0; y < atteso.height(); ++y) {
+                for (int x = 0; x < atteso.width(); ++x) {
+                    const QColor a = atteso.pixelColor(x, y);
+                    const QColor b = ridotta.pixelColor(x, y);
+                    const int d = std::max({std::abs(a.red() - b.red()),
+                                            std::abs(a.green() - b.green()),
+                                            std::abs(a.blue() - b.blue())});
+                    somma += d;
+                    lontani += d > 96;
+                }
+            }
+            const double pixel = atteso.width() * atteso.height();
+            EXPECT_LT(somma / pixel, MEDIA_MASSIMA) << f.file << " " << scala;
+            EXPECT_LT(lontani / pixel, LONTANI_MASSIMI) << f.file << " " << scala;
+        }
     }
 }
 

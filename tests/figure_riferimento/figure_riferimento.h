@@ -2,6 +2,8 @@
 // learnt other device pixel ratios (effemeridi --png, 400 x 200, Mercury on the left), and
 // the five texts each was drawn for: a gibbous pair, a crescent Venus, a black Venus with
 // the Sun off the box, a transit of Venus, and Mercury with the Sun's limb in the box.
+// Beside each, NOME_scala2.png: the same boxes drawn at twice the resolution (effemeridi
+// --png --scala 2, made once and checked by eye: the same figure, twice as sharp).
 #pragma once
 
 #include "astro/calendario.h"
@@ -25,4 +27,10 @@ inline const std::array<FiguraRiferimento, 5> FIGURE_RIFERIMENTO_ELENCO{{
 
 inline QString FileRiferimento(const FiguraRiferimento& f) {
     return QString(FIGURE_RIFERIMENTO) + "/" + f.file;
+}
+
+// The same boxes at scale 2.
+inline QString FileRiferimentoScala2(const FiguraRiferimento& f) {
+    QString nome = FileRiferimento(f);
+    return nome.replace(QStringLiteral(".png"), QStringLiteral("_scala2.png"));
 }
