@@ -45,8 +45,18 @@ struct Vista {
     double raggioLuna;    // apparent, degrees
     double raggioPianeta; // apparent, degrees
     double altezzaLuna;   // geometric, of the centre, degrees
+    double angoloPosizione; // of the planet from the Moon's centre, degrees, 0 to 360
     const posizioni::Istante istante;
+    posizioni::Topocentrica luna;
 };
+
+// Given: two topocentric places. Returns: the position angle of the second from the first,
+// degrees from north through east, 0 to 360.
+double AngoloDi(const posizioni::Topocentrica& da, const posizioni::Topocentrica& a) {
+    return eraAnp(eraPas(da.ascensioneRetta * ERFA_DD2R, da.declinazione * ERFA_DD2R,
+                         a.ascensioneRetta * ERFA_DD2R, a.declinazione * ERFA_DD2R)) *
+           ERFA_DR2D;
+}
 
 class Scena {
   public:
@@ -63,12 +73,12 @@ class Scena {
                                  pianeta.ascensioneRetta * ERFA_DD2R,
                                  pianeta.declinazione * ERFA_DD2R);
         return {d * ERFA_DR2D, luna.diametro / 7200, pianeta.diametro / 7200, luna.altezza,
-                istante};
+                AngoloDi(luna, pianeta), istante, luna};
     }
 
-    // Given: a moment (UT). Returns: the Sun's geometric altitude from the place, degrees.
-    double AltezzaSole(const Vista& v) const {
-        return v.istante.DalLuogo(v.istante.Di(Corpo::Sole), osservatore_).altezza;
+    // Given: the view at a moment. Returns: the Sun from the place then.
+    posizioni::Topocentrica Sole(const Vista& v) const {
+        return v.istante.DalLuogo(v.istante.Di(Corpo::Sole), osservatore_);
     }
 
   private:
@@ -132,8 +142,11 @@ std::optional<Occultazione> Risolvi(const Scena& scena, Corpo pianeta, double co
             continue;
         }
         const Vista v = scena.A(*o.istanti[c]);
+        const posizioni::Topocentrica sole = scena.Sole(v);
         o.altezzaLuna[c] = v.altezzaLuna;
-        o.altezzaSole[c] = scena.AltezzaSole(v);
+        o.altezzaSole[c] = sole.altezza;
+        o.angoloPosizione[c] = v.angoloPosizione;
+        o.angoloSole[c] = AngoloDi(v.luna, sole);
         vista = vista || v.altezzaLuna > ALTEZZA_LUNA_SORTA;
     }
     if (!vista) {
@@ -146,6 +159,12 @@ std::optional<Occultazione> Risolvi(const Scena& scena, Corpo pianeta, double co
 }
 
 } // namespace
+
+bool LemboLuminoso(const Occultazione& o, Contatto contatto) {
+    const double scarto =
+        eraAnpm((*o.angoloPosizione[contatto] - *o.angoloSole[contatto]) * ERFA_DD2R);
+    return std::fabs(scarto) < ERFA_DPI / 2;
+}
 
 const char* NomeLuce(Luce luce) {
     switch (luce) {

@@ -36,6 +36,12 @@ struct Occultazione {
     // centres.
     std::array<std::optional<double>, CONTATTI> altezzaLuna;
     std::array<std::optional<double>, CONTATTI> altezzaSole;
+    // At each moment present, degrees from the north point of the Moon's disc through east,
+    // 0 to 360, on the topocentric apparent places: the position angle of the planet's
+    // centre from the Moon's (where the planet meets the limb at I to IV), and that of the
+    // Sun's, the middle of the Moon's bright limb.
+    std::array<std::optional<double>, CONTATTI> angoloPosizione;
+    std::array<std::optional<double>, CONTATTI> angoloSole;
     Luce luce;                 // at the deepest moment
     bool lunaSopraOrizzonte;   // the Moon's centre above ALTEZZA_LUNA_SORTA at the deepest moment
     double separazioneMinima;  // the least topocentric centre distance, arc-seconds
@@ -52,6 +58,13 @@ struct Occultazione {
 std::vector<Occultazione> Occultazioni(double da, double a,
                                        std::span<const posizioni::Corpo> pianeti,
                                        const posizioni::Osservatore& osservatore);
+
+// LemboLuminoso
+// Given: an occultation and one of its moments present.
+// Returns: whether the planet stands at that moment on the Moon's bright limb: within 90
+//          degrees of position angle of the bright limb's middle (the terminator's true
+//          curve aside, which matters only near the horns).
+bool LemboLuminoso(const Occultazione& occultazione, Contatto contatto);
 
 // The name of the sky at the deepest moment: "giorno", "crepuscolo", "notte".
 const char* NomeLuce(Luce luce);

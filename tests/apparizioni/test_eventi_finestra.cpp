@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,7 +160,10 @@ class ProvaEventiFinestra : public QObject {
         const int r = Riga(titolo, Istante(qPrintable(pubblicato)));
         QVERIFY(r >= 0);
         QTableView* tabella = F().Eventi()->Tabella();
-        tabella->setCurrentIndex(Eventi().index(r, 0));
+        // The view shows the list through its filters.
+        auto* filtro = qobject_cast<QSortFilterProxyModel*>(tabella->model());
+        QVERIFY(filtro);
+        tabella->setCurrentIndex(filtro->mapFromSource(Eventi().index(r, 0)));
         const QDate data = Eventi().VoceDi(r).data;
         QCOMPARE(F().Vista()->Cursore(), std::optional(data));
         const QString titoloPannello = F().findChild<QGroupBox*>("PannelloGiorno")->title();

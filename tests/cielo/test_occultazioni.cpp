@@ -3,6 +3,8 @@
 // solved under the same definitions by tools/riferimenti_occultazioni.py. Over each span
 // searched every reference occultation is found and none is invented; the contacts within
 // a minute, the Moon's and the Sun's altitudes, the sky and a graze without II and III.
+// The position angles at the contacts and the limb, bright or dark, against python3-ephem
+// (tools/riferimenti_angoli_occultazioni.py).
 #include "cielo/occultazioni.h"
 
 #include "posizioni/intervallo.h"
@@ -156,6 +158,59 @@ TEST(Occultazioni, FuoriDagliAnniDeiCalcoliPrecisi) {
                                      posizioni::GIORNO_GIULIANO_MASSIMO + 1, PIANETI, roma),
                  posizioni::FuoriIntervallo);
     EXPECT_TRUE(cielo::Occultazioni(2460300.5, 2460300.5, PIANETI, roma).empty());
+}
+
+// ---- Where on the Moon's limb: position angles against python3-ephem ----
+
+struct Angoli {
+    const char* luogo;
+    posizioni::Osservatore osservatore;
+    Corpo pianeta;
+    double istanti[4]; // I, II, III, IV (Julian Days, UT; 0 absent)
+    double angolo[4];  // the planet's position angle from the Moon's centre, degrees
+    double sole[4];    // the Sun's: the bright limb's middle
+};
+
+#include "angoli_occultazioni.inc"
+
+const Angoli ANGOLI[] = {ANGOLI_OCCULTAZIONI};
+
+// Degrees between two position angles, 0 to 180.
+double Scarto(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+// At each contact of the Venus occultation of 9 November 2023 from three cities and of two
+// more from Rome: the planet's position angle within a degree and a half of PyEphem's (its
+// Moon lies some 15 arc-seconds from DE431's, moving the contacts by up to 30 seconds and
+// the chord across the limb by up to a degree), the bright limb's middle within 0.2
+// degrees, and the limb bright or dark as the reference says: Venus went in at the
+// crescent's bright limb and came out at the dark one.
+TEST(OccultazioniLembo, PositionAnglesAndLimbAsPyEphem) {
+    constexpr cielo::Contatto CONTATTI[] = {cielo::PRIMO, cielo::SECONDO, cielo::TERZO,
+                                            cielo::QUARTO};
+    for (const Angoli& r : ANGOLI) {
+        SCOPED_TRACE(testing::Message() << r.luogo << " " << r.istanti[0]);
+        const std::vector<Occultazione> trovate = cielo::Occultazioni(
+            r.istanti[0] - 0.5, r.istanti[3] + 0.5, PIANETI, r.osservatore);
+        ASSERT_EQ(trovate.size(), 1u);
+        const Occultazione& o = trovate[0];
+        EXPECT_EQ(o.pianeta, r.pianeta);
+        for (int k = 0; k < 4; ++k) {
+            const cielo::Contatto c = CONTATTI[k];
+            ASSERT_TRUE(o.istanti[c] && o.angoloPosizione[c] && o.angoloSole[c]) << k;
+            EXPECT_NEAR(*o.istanti[c], r.istanti[k], 0.75 * MINUTO) << k;
+            EXPECT_LT(Scarto(*o.angoloPosizione[c], r.angolo[k]), 1.5)
+                << k << ": " << *o.angoloPosizione[c];
+            EXPECT_LT(Scarto(*o.angoloSole[c], r.sole[k]), 0.2) << k << ": " << *o.angoloSole[c];
+            EXPECT_EQ(cielo::LemboLuminoso(o, c), Scarto(r.angolo[k], r.sole[k]) < 90) << k;
+        }
+    }
+    // The 2023 occultation from Rome: in at the bright limb, out at the dark one.
+    const std::vector<Occultazione> roma =
+        cielo::Occultazioni(ANGOLI[0].istanti[0] - 0.5, ANGOLI[0].istanti[3] + 0.5, PIANETI,
+                            ANGOLI[0].osservatore);
+    ASSERT_EQ(roma.size(), 1u);
+    EXPECT_TRUE(cielo::LemboLuminoso(roma[0], cielo::PRIMO));
+    EXPECT_FALSE(cielo::LemboLuminoso(roma[0], cielo::QUARTO));
 }
 
 } // namespace

@@ -497,8 +497,9 @@ QString FinestraApparizioni::EsportaEventi(const QString& file) {
     if (!dati_ || !dati_->almanacco) {
         return QStringLiteral("Non ci sono eventi da esportare.");
     }
+    // The rows the list's filters show.
     const std::string calendario = eventi_->Modello()->Calendario(
-        luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()));
+        luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()), eventi_->RigheMostrate());
     QString errore;
     scrittura::ScriviFile(file, QByteArray::fromStdString(calendario), &errore);
     return errore;

@@ -3,11 +3,15 @@
 #include "cli/calendario_almanacco.h"
 #include "cli/campi_almanacco.h"
 #include "cli/formato_ics.h"
+#include "grafici/osservabilita.h"
 #include "grafici/stile.h"
 #include "luogo/orologio.h"
 #include "posizioni/intervallo.h"
 
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,6 +41,11 @@ QString Cielo(cielo::Luce luce) {
     return {};
 }
 
+// A moment to the second in the place's clock: 11:16:01.
+QString Ora(double istante, const QTimeZone& fuso) {
+    return luogo::Momento(istante).toTimeZone(fuso).toString(QStringLiteral("HH:mm:ss"));
+}
+
 QString TitoloOccultazione(const cielo::Occultazione& o) {
     QString titolo = QStringLiteral("La Luna occulta %1 (%2)")
                          .arg(grafici::NomePianeta(grafici::PianetaDi(o.pianeta)),
@@ -50,20 +59,100 @@ QString TitoloOccultazione(const cielo::Occultazione& o) {
     return titolo;
 }
 
-// The contacts in the place's clock with the Moon's and the Sun's altitude, a line each.
+// Where the planet meets the Moon's limb at a contact: "lembo luminoso, AP 166°".
+QString Lembo(const cielo::Occultazione& o, cielo::Contatto c) {
+    return QStringLiteral("lembo %1, AP %2°")
+        .arg(cielo::LemboLuminoso(o, c) ? QStringLiteral("luminoso") : QStringLiteral("scuro"),
+             grafici::Numero(*o.angoloPosizione[c], 0));
+}
+
+// The row of an occultation: the disappearance (from I to II, or I alone in a graze) and
+// the reappearance (III to IV) in the place's clock, each with its limb and position angle.
+QString RigaOccultazione(const cielo::Occultazione& o, const QTimeZone& fuso) {
+    // The moments of two contacts present, "11:16:31–11:17:44", or of the one present.
+    const auto tra = [&](cielo::Contatto da, cielo::Contatto a) {
+        QStringList ore;
+        for (const cielo::Contatto c : {da, a}) {
+            if (o.istanti[c]) {
+                ore << Ora(*o.istanti[c], fuso);
+            }
+        }
+        return ore.join(QStringLiteral("–"));
+    };
+    QString riga = TitoloOccultazione(o);
+    if (o.istanti[cielo::PRIMO]) {
+        riga += QStringLiteral(": scompare %1 (%2)")
+                    .arg(tra(cielo::PRIMO, cielo::SECONDO), Lembo(o, cielo::PRIMO));
+    }
+    if (o.istanti[cielo::QUARTO]) {
+        riga += QStringLiteral(", riappare %1 (%2)")
+                    .arg(tra(cielo::TERZO, cielo::QUARTO), Lembo(o, cielo::QUARTO));
+    }
+    return riga;
+}
+
+// The contacts in the place's clock with the Moon's and the Sun's altitude and where on
+// the limb, a line each.
 QString Contatti(const cielo::Occultazione& o, const QTimeZone& fuso) {
     QStringList righe;
     for (int c = 0; c < cielo::CONTATTI; ++c) {
         if (!o.istanti[c]) {
             continue;
         }
-        righe << QStringLiteral("%1: %2, Luna a %3°, Sole a %4°")
-                     .arg(QString::fromLatin1(NOMI_CONTATTI[c]), Lettura(*o.istanti[c], fuso),
-                          grafici::Numero(o.altezzaLuna[c].value_or(0), 1),
-                          grafici::Numero(o.altezzaSole[c].value_or(0), 1));
+        QString riga = QStringLiteral("%1: %2, Luna a %3°, Sole a %4°")
+                           .arg(QString::fromLatin1(NOMI_CONTATTI[c]), Lettura(*o.istanti[c], fuso),
+                                grafici::Numero(o.altezzaLuna[c].value_or(0), 1),
+                                grafici::Numero(o.altezzaSole[c].value_or(0), 1));
+        if (c != cielo::MASSIMO) {
+            riga += QStringLiteral(", ") + Lembo(o, cielo::Contatto(c));
+        }
+        righe << riga;
     }
     return righe.join('\n');
 }
+
+ModelloEventi::Genere GenereDi(cielo::TipoEvento tipo) {
+    using T = cielo::TipoEvento;
+    using G = ModelloEventi::Genere;
+    switch (tipo) {
+    case T::MassimaElongazioneEst:
+    case T::MassimaElongazioneOvest:
+        return G::Elongazione;
+    case T::CongiunzioneInferiore:
+    case T::CongiunzioneSuperiore:
+        return G::CongiunzioneSole;
+    case T::StazionarioInizioRetrogrado:
+    case T::StazionarioFineRetrogrado:
+        return G::Stazionario;
+    case T::MassimoSplendore:
+    case T::Dicotomia:
+        return G::Aspetto;
+    case T::Perielio:
+    case T::Afelio:
+        return G::Orbita;
+    case T::CongiunzioneConVenere:
+    case T::CongiunzioneConLaLuna:
+        return G::Congiunzione;
+    case T::Transito:
+        break;
+    }
+    return G::Transito;
+}
+
+// What "osservabile" means, for the tooltips.
+QString Criterio() {
+    return QStringLiteral(
+    "osservabile: il pianeta ad almeno %1° dal Sole e, quel giorno, visto la sera o il mattino "
+    "(col criterio della visibilità) o sopra l'orizzonte al crepuscolo civile; un transito "
+    "col Sole sorto; un'occultazione con la Luna sopra l'orizzonte alla scomparsa o alla "
+    "riapparizione")
+        .arg(grafici::Numero(grafici::ELONGAZIONE_OSSERVABILE, 0));
+}
+
+// The kinds' names in the filter, in the order of ModelloEventi::Genere.
+const char* const NOMI_GENERI[] = {
+    "Massime elongazioni", "Congiunzioni col Sole",   "Stazionari",   "Splendore e dicotomia",
+    "Perielio e afelio",   "Congiunzioni (Venere, Luna)", "Occultazioni", "Transiti"};
 
 } // namespace
 
@@ -73,18 +162,26 @@ void ModelloEventi::Imposta(std::shared_ptr<const grafici::DatiApparizioni> dati
     voci_.clear();
     if (dati_ && dati_->almanacco) {
         const QTimeZone fuso(dati_->richiesta.luogo.fuso);
-        const auto voce = [&fuso](double istante, QString titolo, QString dettagli) {
-            return Voce{istante, luogo::AlMinuto(istante, fuso).data, Lettura(istante, fuso),
-                        std::move(titolo), std::move(dettagli)};
-        };
-        for (const cielo::Evento& e : dati_->almanacco->eventi) {
-            voci_.push_back(voce(e.istante, QString::fromStdString(cli::TitoloEvento(e)),
-                                 QStringLiteral("Istante (UT): %1")
-                                     .arg(QString::fromStdString(cli::IstanteUtc(e.istante)))));
+        const auto& eventi = dati_->almanacco->eventi;
+        for (std::size_t i = 0; i < eventi.size(); ++i) {
+            const cielo::Evento& e = eventi[i];
+            const grafici::Osservabilita o = grafici::OsservabilitaEvento(*dati_, e);
+            voci_.push_back({e.istante, luogo::AlMinuto(e.istante, fuso).data,
+                             Lettura(e.istante, fuso), QString::fromStdString(cli::TitoloEvento(e)),
+                             QStringLiteral("Istante (UT): %1")
+                                 .arg(QString::fromStdString(cli::IstanteUtc(e.istante))),
+                             grafici::PianetaDi(e.pianeta), GenereDi(e.tipo), o.osservabile,
+                             o.motivo, int(i)});
         }
-        for (const cielo::Occultazione& o : dati_->almanacco->occultazioni) {
-            voci_.push_back(voce(grafici::IstanteOccultazione(o), TitoloOccultazione(o),
-                                 Contatti(o, fuso)));
+        const auto& occultazioni = dati_->almanacco->occultazioni;
+        for (std::size_t i = 0; i < occultazioni.size(); ++i) {
+            const cielo::Occultazione& oc = occultazioni[i];
+            const double istante = oc.istanti[cielo::PRIMO].value_or(grafici::IstanteOccultazione(oc));
+            const grafici::Osservabilita o = grafici::OsservabilitaOccultazione(oc);
+            voci_.push_back({istante, luogo::AlMinuto(istante, fuso).data, Lettura(istante, fuso),
+                             RigaOccultazione(oc, fuso), Contatti(oc, fuso),
+                             grafici::PianetaDi(oc.pianeta), Genere::Occultazione, o.osservabile,
+                             o.motivo, int(i)});
         }
         std::stable_sort(voci_.begin(), voci_.end(),
                          [](const Voce& a, const Voce& b) { return a.istante < b.istante; });
@@ -92,7 +189,8 @@ void ModelloEventi::Imposta(std::shared_ptr<const grafici::DatiApparizioni> dati
     endResetModel();
 }
 
-std::string ModelloEventi::Calendario(double adesso) const {
+std::string ModelloEventi::Calendario(double adesso,
+                                      const std::optional<std::vector<int>>& righe) const {
     std::vector<cli::VoceCalendario> voci;
     if (dati_ && dati_->almanacco) {
         const grafici::Richiesta& r = dati_->richiesta;
@@ -101,18 +199,30 @@ std::string ModelloEventi::Calendario(double adesso) const {
         if (!r.luogo.nome.isEmpty()) {
             dove = r.luogo.nome + QStringLiteral(", ") + dove;
         }
+        std::vector<cielo::Evento> eventi;
+        std::vector<const cielo::Occultazione*> occultazioni;
+        for (std::size_t k = 0; k < voci_.size(); ++k) {
+            if (righe && std::find(righe->begin(), righe->end(), int(k)) == righe->end()) {
+                continue;
+            }
+            const Voce& v = voci_[k];
+            if (v.genere == Genere::Occultazione) {
+                occultazioni.push_back(&dati_->almanacco->occultazioni[std::size_t(v.indice)]);
+            } else {
+                eventi.push_back(dati_->almanacco->eventi[std::size_t(v.indice)]);
+            }
+        }
         const QDate ultimo = dati_->Data(dati_->giorni.size() - 1);
         voci = cli::VociAlmanacco(
-            {dati_->almanacco->eventi, luogo::Orologio(fuso, r.primo, ultimo), dove.toStdString(),
-             std::nullopt});
-        for (const cielo::Occultazione& o : dati_->almanacco->occultazioni) {
-            const double massimo = grafici::IstanteOccultazione(o);
-            const std::string chiave(cli::ChiavePianeta(o.pianeta));
+            {eventi, luogo::Orologio(fuso, r.primo, ultimo), dove.toStdString(), std::nullopt});
+        for (const cielo::Occultazione* o : occultazioni) {
+            const double massimo = grafici::IstanteOccultazione(*o);
+            const std::string chiave(cli::ChiavePianeta(o->pianeta));
             voci.push_back({"pianeti-interni-occultazione-" + chiave + "-" +
                                 cli::IstanteUtc(massimo).substr(0, 10),
-                            o.istanti[cielo::PRIMO].value_or(massimo), o.istanti[cielo::QUARTO],
-                            TitoloOccultazione(o).toStdString(),
-                            (Contatti(o, fuso) + QStringLiteral("\nLuogo: ") + dove).toStdString()});
+                            o->istanti[cielo::PRIMO].value_or(massimo), o->istanti[cielo::QUARTO],
+                            TitoloOccultazione(*o).toStdString(),
+                            (Contatti(*o, fuso) + QStringLiteral("\nLuogo: ") + dove).toStdString()});
         }
     }
     std::ostringstream uscita;
@@ -135,9 +245,23 @@ QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const {
     const Voce& v = voci_[std::size_t(indice.row())];
     switch (ruolo) {
     case Qt::DisplayRole:
-        return indice.column() == Quando ? v.quando : v.titolo;
+        switch (indice.column()) {
+        case Quando:
+            return v.quando;
+        case Evento:
+            return v.titolo;
+        default:
+            return v.osservabile ? QStringLiteral("sì") : QStringLiteral("no: ") + v.motivo;
+        }
     case Qt::ToolTipRole:
-        return v.dettagli;
+        return v.osservabile ? v.dettagli
+                             : v.dettagli + QStringLiteral("\nNon osservabile dal luogo: %1 (%2)")
+                                                .arg(v.motivo, Criterio());
+    case Qt::ForegroundRole:
+        if (!v.osservabile) {
+            return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        }
+        return {};
     default:
         return {};
     }
@@ -145,9 +269,31 @@ QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const {
 
 QVariant ModelloEventi::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const {
     if (orientamento == Qt::Horizontal && ruolo == Qt::DisplayRole) {
-        return sezione == Quando ? QStringLiteral("Ora locale") : QStringLiteral("Evento");
+        switch (sezione) {
+        case Quando:
+            return QStringLiteral("Ora locale");
+        case Evento:
+            return QStringLiteral("Evento");
+        default:
+            return QStringLiteral("Osservabile");
+        }
     }
     return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
+}
+
+void FiltroEventi::Scegli(std::optional<cielo::Pianeta> pianeta,
+                          std::optional<ModelloEventi::Genere> genere, bool soloOsservabili) {
+    pianeta_ = pianeta;
+    genere_ = genere;
+    soloOsservabili_ = soloOsservabili;
+    invalidateFilter();
+}
+
+bool FiltroEventi::filterAcceptsRow(int riga, const QModelIndex& /*genitore*/) const {
+    const auto* modello = static_cast<const ModelloEventi*>(sourceModel());
+    const ModelloEventi::Voce& v = modello->VoceDi(riga);
+    return (!pianeta_ || v.pianeta == *pianeta_) && (!genere_ || v.genere == *genere_) &&
+           (!soloOsservabili_ || v.osservabile);
 }
 
 ListaEventi::ListaEventi(QWidget* genitore) : QWidget(genitore) {
@@ -156,34 +302,90 @@ ListaEventi::ListaEventi(QWidget* genitore) : QWidget(genitore) {
     nota_ = new QLabel(this);
     nota_->setObjectName(QStringLiteral("NotaEventi"));
     nota_->setWordWrap(true);
+
+    auto* filtri = new QHBoxLayout;
+    pianeta_ = new QComboBox(this);
+    pianeta_->setObjectName(QStringLiteral("FiltroPianeta"));
+    pianeta_->setAccessibleName(QStringLiteral("Pianeta"));
+    pianeta_->addItem(QStringLiteral("Entrambi i pianeti"));
+    for (const cielo::Pianeta p : cielo::PIANETI) {
+        pianeta_->addItem(grafici::NomePianeta(p), int(p));
+    }
+    genere_ = new QComboBox(this);
+    genere_->setObjectName(QStringLiteral("FiltroGenere"));
+    genere_->setAccessibleName(QStringLiteral("Tipo di evento"));
+    genere_->addItem(QStringLiteral("Tutti i tipi"));
+    for (int g = 0; g < int(std::size(NOMI_GENERI)); ++g) {
+        genere_->addItem(QString::fromUtf8(NOMI_GENERI[g]), g);
+    }
+    soloOsservabili_ = new QCheckBox(QStringLiteral("Solo &osservabili"), this);
+    soloOsservabili_->setObjectName(QStringLiteral("SoloOsservabili"));
+    soloOsservabili_->setToolTip(QStringLiteral("Solo gli eventi osservabili dal luogo (") +
+                                 Criterio() + QStringLiteral(")"));
+    filtri->addWidget(pianeta_);
+    filtri->addWidget(genere_);
+    filtri->addWidget(soloOsservabili_);
+    filtri->addStretch(1);
+
     tabella_ = new QTableView(this);
     tabella_->setObjectName(QStringLiteral("TabellaEventi"));
     tabella_->setAccessibleName(QStringLiteral("Eventi dell'intervallo"));
     modello_ = new ModelloEventi(tabella_);
-    tabella_->setModel(modello_);
+    filtro_ = new FiltroEventi(tabella_);
+    filtro_->setSourceModel(modello_);
+    tabella_->setModel(filtro_);
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabella_->verticalHeader()->setVisible(false);
-    tabella_->horizontalHeader()->setStretchLastSection(true);
+    tabella_->horizontalHeader()->setSectionResizeMode(ModelloEventi::Evento,
+                                                       QHeaderView::Stretch);
     tabella_->setAlternatingRowColors(true);
     tabella_->setWordWrap(false);
     colonna->addWidget(nota_);
+    colonna->addLayout(filtri);
     colonna->addWidget(tabella_, 1);
     connect(tabella_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& indice) {
                 if (indice.isValid()) {
-                    emit EventoScelto(modello_->VoceDi(indice.row()).data);
+                    emit EventoScelto(modello_->VoceDi(filtro_->mapToSource(indice).row()).data);
                 }
             });
+    connect(pianeta_, &QComboBox::currentIndexChanged, this, &ListaEventi::Filtra);
+    connect(genere_, &QComboBox::currentIndexChanged, this, &ListaEventi::Filtra);
+    connect(soloOsservabili_, &QCheckBox::toggled, this, &ListaEventi::Filtra);
+}
+
+void ListaEventi::Filtra() {
+    const QVariant p = pianeta_->currentData();
+    const QVariant g = genere_->currentData();
+    filtro_->Scegli(p.isValid() ? std::optional(cielo::Pianeta(p.toInt())) : std::nullopt,
+                    g.isValid() ? std::optional(ModelloEventi::Genere(g.toInt())) : std::nullopt,
+                    soloOsservabili_->isChecked());
+    if (modello_->rowCount() > 0) {
+        nota_->setText(QStringLiteral("%1 eventi su %2 nell'intervallo, nell'ora del luogo:")
+                           .arg(filtro_->rowCount())
+                           .arg(modello_->rowCount()));
+    }
+}
+
+std::vector<int> ListaEventi::RigheMostrate() const {
+    std::vector<int> righe;
+    for (int r = 0; r < filtro_->rowCount(); ++r) {
+        righe.push_back(filtro_->mapToSource(filtro_->index(r, 0)).row());
+    }
+    return righe;
 }
 
 void ListaEventi::Imposta(std::shared_ptr<const grafici::DatiApparizioni> dati) {
     const bool almanacco = dati && dati->almanacco;
     modello_->Imposta(std::move(dati));
     tabella_->resizeColumnToContents(ModelloEventi::Quando);
-    nota_->setText(almanacco ? QStringLiteral("%1 eventi nell'intervallo, nell'ora del luogo:")
-                                   .arg(modello_->rowCount())
-                             : QString::fromUtf8(posizioni::MESSAGGIO_FUORI_INTERVALLO_PRECISO));
+    tabella_->resizeColumnToContents(ModelloEventi::Osservabile);
+    if (almanacco) {
+        Filtra();
+    } else {
+        nota_->setText(QString::fromUtf8(posizioni::MESSAGGIO_FUORI_INTERVALLO_PRECISO));
+    }
 }
 
 } // namespace ui
