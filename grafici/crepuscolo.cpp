@@ -11,7 +11,15 @@ std::optional<double> MomentoDelCrepuscolo(const cielo::GiornoCielo& giorno, Cre
 
 CieloDelCrepuscolo CieloAlMomento(const luogo::LuogoNominato& luogo, QDate data, Crepuscolo quale,
                                   double momento) {
-    CieloDelCrepuscolo risultato{luogo, data, quale, momento, AstriVisti(momento, luogo.luogo), {}};
+    CieloDelCrepuscolo risultato{luogo,
+                                 data,
+                                 quale,
+                                 momento,
+                                 AstriVisti(momento, luogo.luogo),
+                                 {},
+                                 posizioni::StelleDalLuogo(momento, {luogo.luogo.latitudine,
+                                                                     luogo.luogo.longitudine,
+                                                                     luogo.luogo.quota})};
     const cielo::Condizioni condizioni = cielo::CondizioniPredefinite(luogo.luogo.quota);
     for (const cielo::Pianeta p : cielo::PIANETI) {
         const AstroVisto& a = Di(risultato.astri, cielo::CorpoPreciso(cielo::CorpoDi(p)));

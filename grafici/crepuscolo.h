@@ -1,18 +1,20 @@
 // The sky of one civil twilight from a place: the moment the evening's twilight ends (or
 // the morning's begins) on a local date, taken from the sky layer's day record, and the
 // Sun, the Moon, Mercury and Venus as seen from the place at that moment, with whether the
-// naked eye sees each planet then.
+// naked eye sees each planet then, and the bright stars as landmarks.
 #pragma once
 
 #include "cielo/giorno.h"
 #include "grafici/astrovisto.h"
 #include "luogo/luogo.h"
+#include "posizioni/stelle.h"
 
 #include <QDate>
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace grafici {
 
@@ -28,6 +30,7 @@ struct CieloDelCrepuscolo {
     // magnitude at its place (default conditions of the place) less its magnitude, >= 0
     // when it can be seen; none below the horizon.
     std::array<std::optional<double>, 2> margini;
+    std::vector<posizioni::StellaVista> stelle; // every star to V 2.5 (StelleDalLuogo)
 };
 
 // Given: a local date's record and which twilight.
@@ -37,7 +40,7 @@ struct CieloDelCrepuscolo {
 std::optional<double> MomentoDelCrepuscolo(const cielo::GiornoCielo& giorno, Crepuscolo quale);
 
 // Given: the place, the local date, which twilight and its moment (Julian Day, UT).
-// Returns: the sky at that moment, the planets' margins included. Throws
+// Returns: the sky at that moment, the planets' margins and the stars included. Throws
 //          posizioni::FuoriIntervallo outside 1000-3000.
 CieloDelCrepuscolo CieloAlMomento(const luogo::LuogoNominato& luogo, QDate data, Crepuscolo quale,
                                   double momento);

@@ -12,6 +12,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <vector>
 
@@ -27,6 +28,7 @@ constexpr double RAGGIO_SOLE = 10;
 constexpr int TESTO_TITOLO = 15;
 constexpr int TESTO_ETICHETTA = 13;
 constexpr int TESTO_SCALA = 11;
+constexpr int TESTO_STELLA = 11;
 
 const QColor CIELO_ALTO(12, 24, 60);
 const QColor CIELO_BASSO(62, 100, 152);
@@ -38,6 +40,8 @@ const QColor SOLE(255, 150, 40);
 const QColor LUCE_LUNA(245, 240, 210);
 const QColor OMBRA_LUNA(64, 68, 82);
 const QColor FONDO_ETICHETTA(0, 0, 0, 150);
+const QColor STELLA(235, 240, 255);
+const QColor NOME_STELLA(200, 212, 235);
 
 QFont Carattere(const QPainter& pittore, int pixel, bool grassetto = false) {
     QFont carattere = pittore.font();
@@ -109,12 +113,10 @@ QString Etichetta(const AstroVisto& a, const CieloDelCrepuscolo& cielo) {
     return testo;
 }
 
-// Given: a label's size, the point of its body and the body's radius, the area and what is
-// already drawn. Returns: the label's rectangle: beside the body on the right, on the left,
-// above or below, then twice as far, the first within the area that covers nothing drawn;
-// the first of them when every one does.
-QRectF Posto(QSizeF lato, QPointF punto, double raggio, const QRectF& area,
-             const std::vector<QRectF>& occupati) {
+// Given: a label's size, the point of its mark and the mark's radius. Returns: the places
+// tried for the label, nearest first: beside the mark on the right, on the left, above,
+// below, then twice as far and further.
+std::vector<QRectF> Prove(QSizeF lato, QPointF punto, double raggio) {
     std::vector<QRectF> prove;
     for (const double passo : {1.0, 2.5, 4.0}) {
         const double d = raggio + 4 * passo;
@@ -125,6 +127,13 @@ QRectF Posto(QSizeF lato, QPointF punto, double raggio, const QRectF& area,
                            lato);
         prove.emplace_back(QPointF(punto.x() - lato.width() / 2, punto.y() + d), lato);
     }
+    return prove;
+}
+
+// Given: the places to try, the area and what is already drawn. Returns: the first place
+// within the area that covers nothing drawn, if any.
+std::optional<QRectF> PostoLibero(const std::vector<QRectF>& prove, const QRectF& area,
+                                  const std::vector<QRectF>& occupati) {
     for (const QRectF& r : prove) {
         const bool libero = std::none_of(occupati.begin(), occupati.end(),
                                          [&r](const QRectF& o) { return o.intersects(r); });
@@ -132,7 +141,100 @@ QRectF Posto(QSizeF lato, QPointF punto, double raggio, const QRectF& area,
             return r;
         }
     }
-    return prove.front();
+    return std::nullopt;
+}
+
+// A star's dot, logical pixels: from 1.2 at magnitude 2.5 to 4.4 for Sirius (-1.46).
+double RaggioStella(double magnitudine) {
+    return std::clamp(1.2 + 0.8 * (2.5 - magnitudine), 1.2, 5.0);
+}
+
+// Given: a star seen. Returns: whether the picture shows it: above the horizon and within
+// the projection's area.
+bool StellaNelDisegno(const Proiezione& p, const posizioni::StellaVista& s) {
+    return s.altezza >= 0 && p.Dentro(s.altezza, s.azimut);
+}
+
+QString NomeStella(const posizioni::Stella& stella) {
+    return QString::fromUtf8(stella.nome.data(), qsizetype(stella.nome.size()));
+}
+
+// What the picture marks and labels: each body's mark (its disc, or its pointer at the
+// edge) and the labels, bodies' and stars'.
+struct Disposizione {
+    struct Segno {
+        const AstroVisto* astro;
+        QPointF punto;
+        double raggio;
+        bool fuori; // drawn as a pointer at the edge
+    };
+    std::vector<Segno> segni;
+    std::vector<EtichettaDelDisegno> etichette;
+    QStringList nascosti; // the bodies below the picture's bottom edge
+};
+
+Disposizione Disponi(const Proiezione& p, const CieloDelCrepuscolo& cielo, const QFont& base) {
+    Disposizione d;
+    const QRectF area = p.Area();
+    const QRectF dentro = area.adjusted(12, 12, -12, -12);
+    std::vector<QRectF> occupati;
+    std::vector<QString> testi;
+    for (const AstroVisto& a : cielo.astri) {
+        if (a.altezza < p.AltezzaInferiore()) {
+            d.nascosti << QStringLiteral("%1 (%2)").arg(NomeAstro(a.corpo), Gradi(a.altezza));
+            continue;
+        }
+        const QPointF punto = p.Punto(a.altezza, a.azimut);
+        if (!p.Dentro(a.altezza, a.azimut)) {
+            const QPointF bordo(std::clamp(punto.x(), dentro.left(), dentro.right()),
+                                std::clamp(punto.y(), dentro.top(), dentro.bottom()));
+            d.segni.push_back({&a, bordo, 9, true});
+            testi.push_back(Etichetta(a, cielo) + QStringLiteral(" (fuori dal riquadro)"));
+        } else {
+            d.segni.push_back({&a, punto, RaggioSegno(a.corpo), false});
+            testi.push_back(Etichetta(a, cielo));
+        }
+        const Disposizione::Segno& s = d.segni.back();
+        occupati.emplace_back(s.punto - QPointF(s.raggio, s.raggio),
+                              QSizeF(2 * s.raggio, 2 * s.raggio));
+    }
+    QFont carattere = base;
+    carattere.setBold(false);
+    carattere.setPixelSize(TESTO_ETICHETTA);
+    const QFontMetricsF misure(carattere);
+    for (std::size_t i = 0; i < d.segni.size(); ++i) {
+        const QSizeF lato(misure.horizontalAdvance(testi[i]) + 10, misure.height() + 4);
+        const std::vector<QRectF> prove = Prove(lato, d.segni[i].punto, d.segni[i].raggio);
+        const QRectF r = PostoLibero(prove, area, occupati).value_or(prove.front());
+        occupati.push_back(r);
+        d.etichette.push_back({testi[i], r, false});
+    }
+    // The stars, brightest first, each where its name covers no label and no body, above
+    // the horizon; unnamed where there is no such place.
+    std::vector<const posizioni::StellaVista*> stelle;
+    for (const posizioni::StellaVista& s : cielo.stelle) {
+        if (StellaNelDisegno(p, s)) {
+            stelle.push_back(&s);
+        }
+    }
+    std::sort(stelle.begin(), stelle.end(), [](const auto* a, const auto* b) {
+        return a->stella->magnitudine < b->stella->magnitudine;
+    });
+    carattere.setPixelSize(TESTO_STELLA);
+    const QFontMetricsF misureStella(carattere);
+    const QRectF cielo_(area.left(), area.top(), area.width(),
+                        p.Punto(0, p.AzimutCentro()).y() - area.top());
+    for (const posizioni::StellaVista* s : stelle) {
+        const QString nome = NomeStella(*s->stella);
+        const QSizeF lato(misureStella.horizontalAdvance(nome) + 4, misureStella.height());
+        const double raggio = RaggioStella(s->stella->magnitudine);
+        if (const auto r = PostoLibero(Prove(lato, p.Punto(s->altezza, s->azimut), raggio),
+                                       cielo_, occupati)) {
+            occupati.push_back(*r);
+            d.etichette.push_back({nome, *r, true});
+        }
+    }
+    return d;
 }
 
 void Cielo(QPainter& pittore, const Proiezione& p, const CieloDelCrepuscolo& cielo) {
@@ -213,56 +315,50 @@ void Puntatore(QPainter& pittore, QPointF dove, QPointF verso, const QColor& col
 }
 
 void Astri(QPainter& pittore, const Proiezione& p, const CieloDelCrepuscolo& cielo,
-           QStringList& nascosti) {
-    const QRectF area = p.Area();
-    const QRectF dentro = area.adjusted(12, 12, -12, -12);
-    struct Segno {
-        QPointF punto;
-        double raggio;
-        QString testo;
-    };
-    std::vector<Segno> segni;
-    std::vector<QRectF> occupati;
-    for (const AstroVisto& a : cielo.astri) {
-        if (a.altezza < p.AltezzaInferiore()) {
-            nascosti << QStringLiteral("%1 (%2)").arg(NomeAstro(a.corpo), Gradi(a.altezza));
-            continue;
+           const Disposizione& d) {
+    pittore.setPen(Qt::NoPen);
+    pittore.setBrush(STELLA);
+    for (const posizioni::StellaVista& s : cielo.stelle) {
+        if (StellaNelDisegno(p, s)) {
+            const double r = RaggioStella(s.stella->magnitudine);
+            pittore.drawEllipse(p.Punto(s.altezza, s.azimut), r, r);
         }
-        const QPointF punto = p.Punto(a.altezza, a.azimut);
-        const double raggio = RaggioSegno(a.corpo);
-        if (!p.Dentro(a.altezza, a.azimut)) {
-            const QPointF bordo(std::clamp(punto.x(), dentro.left(), dentro.right()),
-                                std::clamp(punto.y(), dentro.top(), dentro.bottom()));
-            Puntatore(pittore, bordo, punto, ColoreAstro(a.corpo));
-            segni.push_back({bordo, 9, Etichetta(a, cielo) + QStringLiteral(" (fuori dal riquadro)")});
-            occupati.emplace_back(bordo - QPointF(9, 9), QSizeF(18, 18));
-            continue;
-        }
-        if (a.corpo == posizioni::Corpo::Luna) {
-            DisegnaDisco(pittore, punto, raggio, a.fase, a.lembo, LUCE_LUNA, OMBRA_LUNA);
+    }
+    for (const Disposizione::Segno& s : d.segni) {
+        const AstroVisto& a = *s.astro;
+        if (s.fuori) {
+            Puntatore(pittore, s.punto, p.Punto(a.altezza, a.azimut), ColoreAstro(a.corpo));
+        } else if (a.corpo == posizioni::Corpo::Luna) {
+            DisegnaDisco(pittore, s.punto, s.raggio, a.fase, a.lembo, LUCE_LUNA, OMBRA_LUNA);
         } else {
             pittore.setPen(QPen(TESTO, 1.5));
             pittore.setBrush(ColoreAstro(a.corpo));
-            pittore.drawEllipse(punto, raggio, raggio);
+            pittore.drawEllipse(s.punto, s.raggio, s.raggio);
         }
-        segni.push_back({punto, raggio, Etichetta(a, cielo)});
-        occupati.emplace_back(punto - QPointF(raggio, raggio), QSizeF(2 * raggio, 2 * raggio));
     }
-    pittore.setFont(Carattere(pittore, TESTO_ETICHETTA));
-    const QFontMetricsF misure(pittore.font());
-    for (const Segno& s : segni) {
-        const QSizeF lato(misure.horizontalAdvance(s.testo) + 10, misure.height() + 4);
-        const QRectF r = Posto(lato, s.punto, s.raggio, area, occupati);
-        occupati.push_back(r);
+    for (const EtichettaDelDisegno& e : d.etichette) {
+        if (e.stella) {
+            pittore.setFont(Carattere(pittore, TESTO_STELLA));
+            pittore.setPen(NOME_STELLA);
+            pittore.drawText(e.riquadro, Qt::AlignCenter, e.testo);
+            continue;
+        }
+        pittore.setFont(Carattere(pittore, TESTO_ETICHETTA));
         pittore.setPen(Qt::NoPen);
         pittore.setBrush(FONDO_ETICHETTA);
-        pittore.drawRoundedRect(r, 4, 4);
+        pittore.drawRoundedRect(e.riquadro, 4, 4);
         pittore.setPen(TESTO);
-        pittore.drawText(r, Qt::AlignCenter, s.testo);
+        pittore.drawText(e.riquadro, Qt::AlignCenter, e.testo);
     }
 }
 
 } // namespace
+
+std::vector<EtichettaDelDisegno> EtichetteDoveGuardare(const QRectF& dove,
+                                                       const CieloDelCrepuscolo& cielo,
+                                                       const QFont& carattere) {
+    return Disponi(ProiezioneDelDisegno(dove, cielo), cielo, carattere).etichette;
+}
 
 QString TitoloDoveGuardare(const CieloDelCrepuscolo& cielo) {
     const QTimeZone fuso(cielo.luogo.fuso);
@@ -294,9 +390,10 @@ void DisegnaDoveGuardare(QPainter& pittore, const QRectF& dove, const CieloDelCr
     pittore.setClipRect(p.Area());
     Cielo(pittore, p, cielo);
     Scala(pittore, p);
-    QStringList nascosti;
-    Astri(pittore, p, cielo, nascosti);
+    const Disposizione disposizione = Disponi(p, cielo, pittore.font());
+    Astri(pittore, p, cielo, disposizione);
     pittore.restore();
+    const QStringList& nascosti = disposizione.nascosti;
 
     QString nota = QStringLiteral("Altezze geometriche del centro (senza rifrazione); azimut e "
                                   "altezza alla stessa scala, 1° = %1 pixel; dischi non in scala.")

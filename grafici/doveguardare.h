@@ -2,16 +2,20 @@
 // (grafici/proiezione.h): the sky above the horizon with an altitude scale, the compass
 // directions along the horizon, the Sun below it, Mercury, Venus and the Moon (its phase
 // drawn, lit towards the Sun) where they stand, each labelled with its altitude and its
-// direction in words. One drawing for the window, PNG and SVG.
+// direction in words, and the brightest stars as landmarks, named where there is room. One
+// drawing for the window, PNG and SVG.
 #pragma once
 
 #include "grafici/crepuscolo.h"
 #include "grafici/proiezione.h"
 #include "grafici/stile.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QSize>
 #include <QString>
+
+#include <vector>
 
 namespace grafici {
 
@@ -39,10 +43,30 @@ Proiezione ProiezioneDelDisegno(const QRectF& dove, const CieloDelCrepuscolo& ci
 //        a degree is under 4 pixels), the sixteen compass points and their azimuths, the
 //        bodies (each centre at ProiezioneDelDisegno(...).Punto(altitude, azimuth): Mercury
 //        and Venus as dots of their colours, the Moon as its lit phase, the Sun as an orange
-//        disc) with their labels, and the note on the projection. A body outside the window
-//        is drawn as a pointer at its edge, labelled. Discs are not to scale.
+//        disc) with their labels, every star above the horizon within the sky as a dot
+//        sized by its magnitude, named where EtichetteDoveGuardare finds room, and the note
+//        on the projection. A body outside the window is drawn as a pointer at its edge,
+//        labelled. Discs are not to scale.
 void DisegnaDoveGuardare(QPainter& pittore, const QRectF& dove, const CieloDelCrepuscolo& cielo,
                          const Carta& carta = {});
+
+// A label of the picture as placed: its text, its rectangle (logical pixels), and whether
+// it names a star.
+struct EtichettaDelDisegno {
+    QString testo;
+    QRectF riquadro;
+    bool stella;
+};
+
+// EtichetteDoveGuardare
+// Given: the rectangle the picture fills, the sky and the painter's font.
+// Returns: the labels DisegnaDoveGuardare draws, in the order placed: each body's beside
+//          its mark, on nothing drawn where there is room; then the stars shown, brightest
+//          first, each beside its dot where it covers no label and no body and stays above
+//          the horizon, or left unnamed.
+std::vector<EtichettaDelDisegno> EtichetteDoveGuardare(const QRectF& dove,
+                                                       const CieloDelCrepuscolo& cielo,
+                                                       const QFont& carattere = QFont());
 
 // SalvaDoveGuardare
 // Given: the sky and a file name ending in .png or .svg (either case).

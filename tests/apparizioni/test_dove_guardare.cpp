@@ -1,8 +1,8 @@
 // The horizon picture ("Dove guardare"), offscreen: the projection's mapping of altitude
 // and azimuth to the page, the window of azimuths it chooses, the bodies at their pixels,
 // the Moon lit on its bright limb's side, the bright limb's angle from the zenith against
-// the direction of the Sun on the horizon, the twilight's moment and its absence, the
-// files.
+// the direction of the Sun on the horizon, the stars at their pixels and their names where
+// there is room, the twilight's moment and its absence, the files.
 #include "grafici/doveguardare.h"
 #include "grafici/stile.h"
 #include "posizioni/corpi.h"
@@ -53,6 +53,19 @@ double DirezioneDa(double altezzaA, double azimutA, double altezzaB, double azim
 
 double DifferenzaAngoli(double a, double b) {
     return std::abs(std::remainder(a - b, 360.0));
+}
+
+// Stars made up for the pixel tests, at places in CieloDiProva's sky.
+constexpr posizioni::Stella SIRIO{2491, "Sirio", 0, 0, 0, 0, 0, 0, -1.46};
+constexpr posizioni::Stella DEBOLE{1, "Debole", 0, 0, 0, 0, 0, 0, 2.4};
+constexpr posizioni::Stella ACCANTO{2, "Accanto a Venere", 0, 0, 0, 0, 0, 0, 1.0};
+constexpr posizioni::Stella SOTTO{3, "Sotto", 0, 0, 0, 0, 0, 0, 0.5};
+
+grafici::CieloDelCrepuscolo CieloConStelle() {
+    grafici::CieloDelCrepuscolo c = CieloDiProva();
+    c.stelle = {{&SIRIO, 24, 24, 256}, {&DEBOLE, 5, 5, 240}, {&ACCANTO, 20.3, 20.3, 250.6},
+                {&SOTTO, -2, -2, 256}};
+    return c;
 }
 
 QImage Disegno(const grafici::CieloDelCrepuscolo& cielo, double rapporto) {
@@ -172,6 +185,92 @@ class ProvaDoveGuardare : public QObject {
         const QPointF luna = p.Punto(14, 236);
         QCOMPARE(Pixel(immagine, luna + QPointF(7, 0)), QColor(245, 240, 210));
         QCOMPARE(Pixel(immagine, luna - QPointF(7, 0)), QColor(64, 68, 82));
+    }
+
+    // Each star above the horizon a dot at its pixel, the brightest the widest; one below
+    // the horizon not drawn; each named beside its dot, brightest first, its name on no
+    // other label (the one beside Venus clear of Venus's label).
+    void stelleAiLoroPixel_data() { astriAiLoroPixel_data(); }
+    void stelleAiLoroPixel() {
+        QFETCH(double, rapporto);
+        const grafici::CieloDelCrepuscolo cielo = CieloConStelle();
+        const QImage immagine = Disegno(cielo, rapporto);
+        const grafici::Proiezione p =
+            grafici::ProiezioneDelDisegno(QRectF(QPointF(0, 0), grafici::PAGINA_ORIZZONTE), cielo);
+        const QColor stella(235, 240, 255);
+        const QPointF sirio = p.Punto(24, 256);
+        QCOMPARE(Pixel(immagine, sirio), stella);
+        QCOMPARE(Pixel(immagine, sirio + QPointF(3.5, 0)), stella);
+        const QPointF debole = p.Punto(5, 240);
+        QCOMPARE(Pixel(immagine, debole), stella);
+        QVERIFY(Pixel(immagine, debole + QPointF(3.5, 0)) != stella);
+        QCOMPARE(Pixel(immagine, p.Punto(-2, 256)), QColor(40, 42, 36));
+
+        const auto etichette =
+            grafici::EtichetteDoveGuardare(QRectF(QPointF(0, 0), grafici::PAGINA_ORIZZONTE), cielo);
+        QStringList nomi;
+        for (const auto& e : etichette) {
+            if (e.stella) {
+                nomi << e.testo;
+                QVERIFY(p.Area().contains(e.riquadro));
+                QVERIFY(e.riquadro.bottom() <= p.Punto(0, 256).y());
+            }
+        }
+        QCOMPARE(nomi, QStringList({QStringLiteral("Sirio"), QStringLiteral("Accanto a Venere"),
+                                    QStringLiteral("Debole")}));
+        for (const auto& a : etichette) {
+            for (const auto& b : etichette) {
+                QVERIFY(&a == &b || !(a.stella || b.stella) || !a.riquadro.intersects(b.riquadro));
+            }
+        }
+    }
+
+    // In real skies no star's name lies on another label or on a body, and the bodies'
+    // labels, placed first, on no star's name.
+    void nomiDelleStelleLiberi_data() {
+        QTest::addColumn<double>("latitudine");
+        QTest::addColumn<double>("longitudine");
+        QTest::addColumn<QByteArray>("fuso");
+        QTest::addColumn<QDate>("data");
+        QTest::addColumn<bool>("sera");
+        QTest::newRow("Roma, sera, gennaio 2026")
+            << 41.9 << 12.5 << QByteArray("Europe/Rome") << QDate(2026, 1, 20) << true;
+        QTest::newRow("Roma, mattina, ottobre 2026")
+            << 41.9 << 12.5 << QByteArray("Europe/Rome") << QDate(2026, 10, 20) << false;
+        QTest::newRow("Sydney, sera, giugno 2026")
+            << -33.87 << 151.21 << QByteArray("Australia/Sydney") << QDate(2026, 6, 10) << true;
+        QTest::newRow("Reykjavík, mattina, dicembre 2025")
+            << 64.15 << -21.94 << QByteArray("Atlantic/Reykjavik") << QDate(2025, 12, 5) << false;
+    }
+    void nomiDelleStelleLiberi() {
+        QFETCH(double, latitudine);
+        QFETCH(double, longitudine);
+        QFETCH(QByteArray, fuso);
+        QFETCH(QDate, data);
+        QFETCH(bool, sera);
+        const luogo::LuogoNominato luogo{QStringLiteral("Prova"), {latitudine, longitudine, 0}, fuso};
+        const grafici::EsitoCrepuscolo esito = grafici::CieloDelGiorno(
+            luogo, data, sera ? grafici::Crepuscolo::Sera : grafici::Crepuscolo::Mattina);
+        QVERIFY(esito.cielo);
+        const QRectF pagina(QPointF(0, 0), grafici::PAGINA_ORIZZONTE);
+        const auto etichette = grafici::EtichetteDoveGuardare(pagina, *esito.cielo);
+        const grafici::Proiezione p = grafici::ProiezioneDelDisegno(pagina, *esito.cielo);
+        int stelle = 0;
+        for (std::size_t i = 0; i < etichette.size(); ++i) {
+            if (!etichette[i].stella) {
+                continue;
+            }
+            ++stelle;
+            for (std::size_t j = 0; j < etichette.size(); ++j) {
+                QVERIFY2(i == j || !etichette[i].riquadro.intersects(etichette[j].riquadro),
+                         qPrintable(etichette[i].testo + " / " + etichette[j].testo));
+            }
+            for (const grafici::AstroVisto& a : esito.cielo->astri) {
+                QVERIFY2(!etichette[i].riquadro.contains(p.Punto(a.altezza, a.azimut)),
+                         qPrintable(etichette[i].testo));
+            }
+        }
+        QVERIFY(stelle > 0);
     }
 
     // The bright limb's angle from the zenith (its position angle less the parallactic
