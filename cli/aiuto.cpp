@@ -4,6 +4,7 @@
 #include "cielo/finestre.h"
 #include "cli/almanacco.h"
 #include "cli/eventi.h"
+#include "cli/formato_ics.h"
 #include "cli/istante_richiesto.h"
 #include "cli/opzioni.h"
 
@@ -244,6 +245,9 @@ Uscita:
                        --occultazioni): un
                        calendario iCalendar (RFC 5545), un evento per voce con
                        l'istante in UTC e un titolo in italiano
+      --promemoria=MINUTI  con --formato ics, un promemoria (VALARM) MINUTI
+                       prima di ogni evento (da 0 a )" + std::to_string(PROMEMORIA_MASSIMO) + R"(); senza,
+                       nessun promemoria
       --png=FILE       con gli otto testi, scrive in FILE i due riquadri della
                        finestra in un'immagine PNG, Mercurio a sinistra e Venere
                        a destra, disegnati dal codice della finestra (non serve

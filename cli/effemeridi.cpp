@@ -132,7 +132,7 @@ void EventiAlmanacco(const Richiesta& r, const QTimeZone& fuso,
         CalcolaAlmanacco(r.inizio, r.giorni, CorpiDi(r.pianeti), r.tipi, fuso, luogo, visibilita);
     if (r.formato == Formato::Ics) {
         ScriviCalendario(out, VociAlmanacco(almanacco),
-                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()));
+                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()), r.promemoria);
         return;
     }
     Scrivi<Almanacco>(r.formato, {ScriviAlmanaccoTesto, ScriviAlmanaccoCsv, ScriviAlmanaccoJson},
@@ -158,7 +158,7 @@ std::string TransitiDelLuogo(const Richiesta& r, const std::optional<Osservatori
     }
     if (r.formato == Formato::Ics) {
         ScriviCalendario(out, VociTransiti(transiti),
-                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()));
+                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()), r.promemoria);
         return {};
     }
     Scrivi<Transiti>(r.formato, {ScriviTransitiTesto, ScriviTransitiCsv, ScriviTransitiJson},
@@ -173,7 +173,7 @@ void OccultazioniDelLuogo(const Richiesta& r, const Osservatorio& osservatorio, 
         CalcolaOccultazioni(r.inizio, r.giorni, r.pianeti, osservatorio);
     if (r.formato == Formato::Ics) {
         ScriviCalendario(out, VociOccultazioni(occultazioni),
-                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()));
+                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()), r.promemoria);
         return;
     }
     Scrivi<Occultazioni>(r.formato,

@@ -63,7 +63,7 @@ void Riga(std::ostream& out, std::string_view riga) {
 } // namespace
 
 void ScriviCalendario(std::ostream& out, const std::vector<VoceCalendario>& voci,
-                      double adesso) {
+                      double adesso, std::optional<int> promemoria) {
     Riga(out, "BEGIN:VCALENDAR");
     Riga(out, "VERSION:2.0");
     Riga(out, "PRODID:-//Pianeti Interni//effemeridi//IT");
@@ -79,6 +79,14 @@ void ScriviCalendario(std::ostream& out, const std::vector<VoceCalendario>& voci
         }
         Riga(out, "SUMMARY:" + Testo(v.sommario));
         Riga(out, "DESCRIPTION:" + Testo(v.descrizione));
+        if (promemoria) {
+            // RFC 5545 3.6.6: a display alarm, its trigger a duration before the start.
+            Riga(out, "BEGIN:VALARM");
+            Riga(out, "ACTION:DISPLAY");
+            Riga(out, "DESCRIPTION:" + Testo(v.sommario));
+            Riga(out, "TRIGGER:-PT" + std::to_string(*promemoria) + "M");
+            Riga(out, "END:VALARM");
+        }
         Riga(out, "END:VEVENT");
     }
     Riga(out, "END:VCALENDAR");

@@ -17,13 +17,18 @@ struct VoceCalendario {
     std::string descrizione; // DESCRIPTION, UTF-8; new lines allowed
 };
 
+// The longest lead time of a reminder, minutes: a week.
+inline constexpr int PROMEMORIA_MASSIMO = 7 * 24 * 60;
+
 // ScriviCalendario
-// Given: the stream, the entries, and the moment of writing (Julian Day, UT) for DTSTAMP.
+// Given: the stream, the entries, the moment of writing (Julian Day, UT) for DTSTAMP and
+//        the reminder's lead time (minutes, 0 to PROMEMORIA_MASSIMO; none: no reminder).
 // Writes: VCALENDAR (VERSION 2.0, PRODID) with one VEVENT per entry (UID, DTSTAMP,
-//         DTSTART and DTEND in UTC, SUMMARY, DESCRIPTION), lines ended by CRLF, texts
+//         DTSTART and DTEND in UTC, SUMMARY, DESCRIPTION, and with a lead time a VALARM
+//         that shows the SUMMARY so long before DTSTART), lines ended by CRLF, texts
 //         escaped (backslash, semicolon, comma, new line) and folded at 75 octets without
 //         splitting a UTF-8 character.
 void ScriviCalendario(std::ostream& out, const std::vector<VoceCalendario>& voci,
-                      double adesso);
+                      double adesso, std::optional<int> promemoria = std::nullopt);
 
 } // namespace cli

@@ -3,6 +3,7 @@
 #include "astro/conversioni.h"
 #include "cli/almanacco.h"
 #include "cli/corpi.h"
+#include "cli/formato_ics.h"
 #include "cli/istante_richiesto.h"
 #include "luogo/gradi.h"
 #include "luogo/luogo.h"
@@ -186,6 +187,19 @@ double Entro(std::string_view testo, double minimo, double massimo, const std::s
     return *x;
 }
 
+// --promemoria: whole minutes, 0 to a week.
+int Promemoria(const std::string& valore) {
+    int minuti = -1;
+    const auto [fine, errore] =
+        std::from_chars(valore.data(), valore.data() + valore.size(), minuti);
+    if (errore != std::errc{} || fine != valore.data() + valore.size() || minuti < 0 ||
+        minuti > PROMEMORIA_MASSIMO) {
+        throw ErroreUso{"minuti di anticipo del promemoria non validi: '" + valore +
+                        "' (serve un intero da 0 a " + std::to_string(PROMEMORIA_MASSIMO) + ")"};
+    }
+    return minuti;
+}
+
 // The texts between commas: exactly `quanti` of them, or the message of `uso`.
 std::vector<std::string> Parti(const std::string& valore, std::size_t quanti,
                                const std::string& uso) {
@@ -312,6 +326,7 @@ struct Opzioni {
     bool occultazioni = false;
     std::optional<int> anni;
     std::string anniTesto; // as typed, for the message when there are too many
+    std::optional<int> promemoria;
     std::optional<TipiScelti> tipi;
     std::optional<std::string> grafico;
     std::optional<std::string> doveGuardare;
@@ -348,6 +363,8 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
     } else if (nome == "--anni") {
         o.anni = Quanti(valore, "anni");
         o.anniTesto = valore;
+    } else if (nome == "--promemoria") {
+        o.promemoria = Promemoria(valore);
     } else if (nome == "--giorni") {
         o.giorni = Quanti(valore, "giorni");
         o.giorniTesto = valore;
@@ -395,11 +412,12 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
 }
 
 Opzioni Leggi(const std::vector<std::string>& argomenti) {
-    static const std::array<std::string, 20> CON_VALORE{
+    static const std::array<std::string, 21> CON_VALORE{
         "--dove-guardare", "--anni",           "--righe",     "--passo",   "--cerca",
         "--pianeta",       "--formato",        "--png",       "--scala",   "--luogo",
         "--fuso",          "--altezza-minima", "--giorni",    "--grafico", "--corpo",
-        "--tipo",          "--strumento",      "--atmosfera", "--eta",     "--criterio"};
+        "--tipo",          "--strumento",      "--atmosfera", "--eta",     "--criterio",
+        "--promemoria"};
     Opzioni o;
     bool soloTesti = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -787,6 +805,10 @@ Richiesta Componi(const Opzioni& o) {
         r.modo != Modo::Occultazioni) {
         throw ErroreUso{"--formato ics vale solo con --eventi, --transiti o --occultazioni"};
     }
+    if (o.promemoria && r.formato != Formato::Ics) {
+        throw ErroreUso{"--promemoria vale solo con --formato ics"};
+    }
+    r.promemoria = o.promemoria;
     for (std::size_t n = 0; n < o.testi.size(); ++n) {
         if (!ENumero(o.testi[n])) {
             throw ErroreUso{std::string(NOMI_TESTI[n]) + " non è un numero: '" + o.testi[n] + "'"};

@@ -90,6 +90,7 @@ struct Richiesta {
     bool mattina = false; // --mattina: the morning's twilight for --dove-guardare
                                         // (with --transiti: the first transit's picture)
     int anni = ANNI_TRANSITI;           // --transiti: the years searched
+    std::optional<int> promemoria; // --promemoria: a calendar's reminder, minutes before
     // --posizioni: the bodies of each moment, in order (--corpo, or all four).
     std::vector<posizioni::Corpo> corpi{posizioni::CORPI.begin(), posizioni::CORPI.end()};
     SceltaCondizioni condizioni; // --strumento, --atmosfera, --eta

@@ -28,6 +28,16 @@ std::string Gradi(double x) {
     return s;
 }
 
+// What the title adds for a transit that the place does not see whole: with the Sun down
+// for all of it or for part.
+std::string DalLuogo(const std::optional<cielo::TransitoDalLuogo>& locale) {
+    if (!locale || locale->visibile == cielo::Visibilita::Intero) {
+        return {};
+    }
+    return locale->visibile == cielo::Visibilita::No ? " (non visibile dal luogo)"
+                                                      : " (visibile in parte dal luogo)";
+}
+
 } // namespace
 
 std::vector<VoceCalendario> VociTransiti(const Transiti& transiti) {
@@ -63,7 +73,7 @@ std::vector<VoceCalendario> VociTransiti(const Transiti& transiti) {
                             IstanteUtc(*geo[cielo::MASSIMO]).substr(0, 10),
                         *(*estremi)[cielo::PRIMO], (*estremi)[cielo::QUARTO],
                         "Transito di " + std::string(NomeDi(t.transito.pianeta).nome) +
-                            " sul Sole",
+                            " sul Sole" + DalLuogo(t.locale),
                         descrizione});
     }
     return voci;

@@ -3,7 +3,8 @@
 // degree apart and under 2 degrees from the Sun; the transit of 13 November 2032 by day in
 // Rome, by night in New York), the occultation of Venus of 9 November 2023 from Rome by its
 // disappearance and reappearance in the place's clock against the DE431 contacts, with the
-// position angle and limb of each against python3-ephem, and the filters.
+// position angle and limb of each against python3-ephem, the filters, and the calendar's
+// reminders and titles.
 #include "grafici/dati.h"
 #include "grafici/osservabilita.h"
 #include "ui/apparizioni/listaeventi.h"
@@ -183,6 +184,40 @@ class ProvaListaEventi : public QObject {
             ++voci;
         }
         QCOMPARE(voci, mostrate.size());
+    }
+
+    // The calendar: a reminder 30 minutes before each event unless another lead time or none
+    // is chosen; a transit the place cannot watch says so and why in its title.
+    void calendario() {
+        ui::ListaEventi lista;
+        lista.Imposta(Dati(NEW_YORK, QDate(2032, 11, 1), 30));
+        QCOMPARE(lista.Promemoria(), std::optional(30));
+        const ui::ModelloEventi& m = *lista.Modello();
+        const auto conta = [](const QString& testo, const QString& cosa) {
+            return testo.count(cosa);
+        };
+        const QString con = QString::fromStdString(
+            m.Calendario(2463000, lista.RigheMostrate(), lista.Promemoria()));
+        const int voci = conta(con, "BEGIN:VEVENT");
+        QVERIFY(voci > 0);
+        QCOMPARE(voci, m.rowCount());
+        QCOMPARE(conta(con, "BEGIN:VALARM\r\nACTION:DISPLAY\r\n"), voci);
+        QCOMPARE(conta(con, "TRIGGER:-PT30M\r\n"), voci);
+        QVERIFY2(QString(con).replace("\r\n ", "").contains(
+                     "SUMMARY:Mercurio in transito sul Sole (non osservabile dal luogo: Sole "
+                     "sotto l'orizzonte)\r\n"),
+                 qPrintable(con));
+        auto* promemoria = lista.findChild<QComboBox*>("Promemoria");
+        promemoria->setCurrentIndex(promemoria->findData(1440));
+        QCOMPARE(conta(QString::fromStdString(
+                           m.Calendario(2463000, lista.RigheMostrate(), lista.Promemoria())),
+                       "TRIGGER:-PT1440M\r\n"),
+                 voci);
+        promemoria->setCurrentIndex(0);
+        QCOMPARE(lista.Promemoria(), std::nullopt);
+        QVERIFY(!QString::fromStdString(m.Calendario(2463000, lista.RigheMostrate(),
+                                                     lista.Promemoria()))
+                     .contains("VALARM"));
     }
 };
 

@@ -4,7 +4,8 @@ a VCALENDAR with one VEVENT per event of the CSV, DTSTART in UTC equal to the CS
 istante, UIDs unique and the same on a second run, an Italian SUMMARY and a DESCRIPTION
 holding the local time and the place with its comma. The occultations likewise: one VEVENT
 per row of --occultazioni, from contact I to IV, "La Luna occulta ..." and each contact on
-the zone's clock in the description.
+the zone's clock in the description. With --promemoria each VEVENT holds one display
+VALARM whose trigger is that many minutes before its start; without it, none.
 
     leggi_ics.py EFFEMERIDI
 """
@@ -101,6 +102,25 @@ def controlla_occultazioni(programma, argomenti):
     return len(voci)
 
 
+def controlla_promemoria(programma, argomenti):
+    senza = icalendar.Calendar.from_ical(esegui(programma, "--formato", "ics", *argomenti))
+    assert not list(senza.walk("VALARM")), "a reminder not asked for"
+    for minuti in (0, 45, 1440):
+        calendario = icalendar.Calendar.from_ical(
+            esegui(programma, "--formato", "ics", "--promemoria", str(minuti), *argomenti))
+        voci = list(calendario.walk("VEVENT"))
+        assert voci
+        for voce in voci:
+            allarmi = [c for c in voce.subcomponents if c.name == "VALARM"]
+            assert len(allarmi) == 1, voce
+            allarme = allarmi[0]
+            assert str(allarme["ACTION"]) == "DISPLAY", allarme
+            assert str(allarme["DESCRIPTION"]) == str(voce["SUMMARY"]), allarme
+            anticipo = allarme.decoded("TRIGGER")
+            assert anticipo.total_seconds() == -60 * minuti, (minuti, anticipo)
+    return len(voci)
+
+
 def main():
     programma = sys.argv[1]
     luogo = ["--luogo", "41.9,12.5", "--fuso", "Europe/Rome"]
@@ -113,6 +133,9 @@ def main():
     quante = controlla_occultazioni(programma, ["--giorni", "2192", "--luogo", "41.9028,12.4964",
                                                 "--fuso", "Europe/Rome", "1", "1", "2020", "0", "0"])
     print("%d occultations read back" % quante)
+    con_promemoria = controlla_promemoria(programma, ["--giorni", "60", *luogo,
+                                                      "1", "1", "2024", "0", "0"])
+    print("%d reminders read back" % con_promemoria)
 
 
 if __name__ == "__main__":

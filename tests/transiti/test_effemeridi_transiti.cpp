@@ -142,6 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
                DAL_2030,
                2,
                "fuso orario sconosciuto: 'Europa/Roma'"},
+        // A calendar's reminder: whole minutes up to a week, with the calendar only.
+        Uscita{Con({"--transiti", "--promemoria", "30"}, ROMA), DAL_2030, 2,
+               "--promemoria vale solo con --formato ics"},
+        Uscita{Con({"--transiti", "--formato", "ics", "--promemoria", "10081"}, ROMA), DAL_2030,
+               2, "minuti di anticipo del promemoria non validi: '10081' (serve un intero da 0 "
+                  "a 10080)"},
+        Uscita{Con({"--transiti", "--formato", "ics", "--promemoria", "7.5"}, ROMA), DAL_2030, 2,
+               "minuti di anticipo del promemoria non validi: '7.5'"},
+        Uscita{Con({"--transiti", "--formato", "ics", "--promemoria", "-1"}, ROMA), DAL_2030, 2,
+               "minuti di anticipo del promemoria non validi: '-1'"},
+        Uscita{Con({"--transiti", "--formato", "ics", "--promemoria", "10080"}, ROMA), DAL_2030,
+               0, ""},
         // Without a place a zone named is still checked.
         Uscita{{"--transiti", "--fuso", "Europa/Roma"},
                DAL_2030,
@@ -518,6 +530,32 @@ TEST(TransitiCalendario, OneEntryPerTransitFromIToIV) {
     for (std::size_t i = 0; i < righe.size(); ++i) {
         EXPECT_EQ(inizi[i], compatto(righe[i].at("luogo_c1")));
         EXPECT_EQ(fini[i], compatto(righe[i].at("luogo_c4")));
+    }
+}
+
+// The title says when the place does not see the transit whole: Mercury's of 13 November
+// 2032 happens in New York's night and in Rome's morning; seen from Sydney the Sun sets
+// during it.
+TEST(TransitiCalendario, TheTitleSaysWhenThePlaceDoesNotSeeIt) {
+    const struct {
+        V luogo;
+        std::string titolo;
+    } casi[] = {
+        {{"--luogo", "40.7128,-74.006", "--fuso", "America/New_York"},
+         "SUMMARY:Transito di Mercurio sul Sole (non visibile dal luogo)"},
+        {ROMA, "SUMMARY:Transito di Mercurio sul Sole"},
+        {{"--luogo", "-33.8688,151.2093", "--fuso", "Australia/Sydney"},
+         "SUMMARY:Transito di Mercurio sul Sole (visibile in parte dal luogo)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.titolo);
+        const auto csv = Csv(Con({"--anni", "1"}, Con(c.luogo, {"1", "11", "2032", "0", "0"})));
+        ASSERT_EQ(csv.size(), 1u);
+        const auto e = Esegui(Con({"--transiti", "--formato", "ics", "--anni", "1"},
+                                  Con(c.luogo, {"1", "11", "2032", "0", "0"})));
+        ASSERT_EQ(e.esito, 0) << e.errore;
+        const std::string riga = e.uscita.substr(e.uscita.find("SUMMARY:"));
+        EXPECT_EQ(riga.substr(0, riga.find("\r\n")), c.titolo) << csv[0].at("luogo_visibile");
     }
 }
 

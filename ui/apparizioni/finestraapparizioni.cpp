@@ -497,9 +497,10 @@ QString FinestraApparizioni::EsportaEventi(const QString& file) {
     if (!dati_ || !dati_->almanacco) {
         return QStringLiteral("Non ci sono eventi da esportare.");
     }
-    // The rows the list's filters show.
+    // The rows the list's filters show, with the reminder chosen beside them.
     const std::string calendario = eventi_->Modello()->Calendario(
-        luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()), eventi_->RigheMostrate());
+        luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()), eventi_->RigheMostrate(),
+        eventi_->Promemoria());
     QString errore;
     scrittura::ScriviFile(file, QByteArray::fromStdString(calendario), &errore);
     return errore;

@@ -189,8 +189,8 @@ void ModelloEventi::Imposta(std::shared_ptr<const grafici::DatiApparizioni> dati
     endResetModel();
 }
 
-std::string ModelloEventi::Calendario(double adesso,
-                                      const std::optional<std::vector<int>>& righe) const {
+std::string ModelloEventi::Calendario(double adesso, const std::optional<std::vector<int>>& righe,
+                                      std::optional<int> promemoria) const {
     std::vector<cli::VoceCalendario> voci;
     if (dati_ && dati_->almanacco) {
         const grafici::Richiesta& r = dati_->richiesta;
@@ -199,34 +199,47 @@ std::string ModelloEventi::Calendario(double adesso,
         if (!r.luogo.nome.isEmpty()) {
             dove = r.luogo.nome + QStringLiteral(", ") + dove;
         }
+        // A transit or an occultation that cannot be watched says why in its title.
+        const auto nonOsservabile = [](const Voce& v) {
+            return v.osservabile ||
+                           (v.genere != Genere::Transito && v.genere != Genere::Occultazione)
+                       ? std::string()
+                       : " (non osservabile dal luogo: " + v.motivo.toStdString() + ")";
+        };
         std::vector<cielo::Evento> eventi;
-        std::vector<const cielo::Occultazione*> occultazioni;
+        std::vector<std::string> aggiunte; // to each event's title, in order
+        std::vector<const Voce*> occultazioni;
         for (std::size_t k = 0; k < voci_.size(); ++k) {
             if (righe && std::find(righe->begin(), righe->end(), int(k)) == righe->end()) {
                 continue;
             }
             const Voce& v = voci_[k];
             if (v.genere == Genere::Occultazione) {
-                occultazioni.push_back(&dati_->almanacco->occultazioni[std::size_t(v.indice)]);
+                occultazioni.push_back(&v);
             } else {
                 eventi.push_back(dati_->almanacco->eventi[std::size_t(v.indice)]);
+                aggiunte.push_back(nonOsservabile(v));
             }
         }
         const QDate ultimo = dati_->Data(dati_->giorni.size() - 1);
         voci = cli::VociAlmanacco(
             {eventi, luogo::Orologio(fuso, r.primo, ultimo), dove.toStdString(), std::nullopt});
-        for (const cielo::Occultazione* o : occultazioni) {
-            const double massimo = grafici::IstanteOccultazione(*o);
-            const std::string chiave(cli::ChiavePianeta(o->pianeta));
+        for (std::size_t k = 0; k < aggiunte.size() && k < voci.size(); ++k) {
+            voci[k].sommario += aggiunte[k];
+        }
+        for (const Voce* v : occultazioni) {
+            const cielo::Occultazione& o = dati_->almanacco->occultazioni[std::size_t(v->indice)];
+            const double massimo = grafici::IstanteOccultazione(o);
+            const std::string chiave(cli::ChiavePianeta(o.pianeta));
             voci.push_back({"pianeti-interni-occultazione-" + chiave + "-" +
                                 cli::IstanteUtc(massimo).substr(0, 10),
-                            o->istanti[cielo::PRIMO].value_or(massimo), o->istanti[cielo::QUARTO],
-                            TitoloOccultazione(*o).toStdString(),
-                            (Contatti(*o, fuso) + QStringLiteral("\nLuogo: ") + dove).toStdString()});
+                            o.istanti[cielo::PRIMO].value_or(massimo), o.istanti[cielo::QUARTO],
+                            TitoloOccultazione(o).toStdString() + nonOsservabile(*v),
+                            (Contatti(o, fuso) + QStringLiteral("\nLuogo: ") + dove).toStdString()});
         }
     }
     std::ostringstream uscita;
-    cli::ScriviCalendario(uscita, voci, adesso);
+    cli::ScriviCalendario(uscita, voci, adesso, promemoria);
     return uscita.str();
 }
 
@@ -318,14 +331,30 @@ ListaEventi::ListaEventi(QWidget* genitore) : QWidget(genitore) {
     for (int g = 0; g < int(std::size(NOMI_GENERI)); ++g) {
         genere_->addItem(QString::fromUtf8(NOMI_GENERI[g]), g);
     }
-    soloOsservabili_ = new QCheckBox(QStringLiteral("Solo &osservabili"), this);
+    soloOsservabili_ = new QCheckBox(QStringLiteral("Solo osserva&bili"), this);
     soloOsservabili_->setObjectName(QStringLiteral("SoloOsservabili"));
     soloOsservabili_->setToolTip(QStringLiteral("Solo gli eventi osservabili dal luogo (") +
                                  Criterio() + QStringLiteral(")"));
+    promemoria_ = new QComboBox(this);
+    promemoria_->setObjectName(QStringLiteral("Promemoria"));
+    promemoria_->setAccessibleName(QStringLiteral("Promemoria nel calendario esportato"));
+    promemoria_->setToolTip(QStringLiteral(
+        "Il calendario esportato (File › Esporta eventi) avvisa così prima di ogni evento"));
+    promemoria_->addItem(QStringLiteral("Nessun promemoria"));
+    for (const auto& [minuti, testo] :
+         {std::pair{10, "10 minuti prima"}, {30, "30 minuti prima"}, {60, "1 ora prima"},
+          {120, "2 ore prima"}, {1440, "1 giorno prima"}}) {
+        promemoria_->addItem(QString::fromUtf8(testo), minuti);
+    }
+    promemoria_->setCurrentIndex(promemoria_->findData(30));
     filtri->addWidget(pianeta_);
     filtri->addWidget(genere_);
     filtri->addWidget(soloOsservabili_);
     filtri->addStretch(1);
+    auto* etichetta = new QLabel(QStringLiteral("Pro&memoria:"), this);
+    etichetta->setBuddy(promemoria_);
+    filtri->addWidget(etichetta);
+    filtri->addWidget(promemoria_);
 
     tabella_ = new QTableView(this);
     tabella_->setObjectName(QStringLiteral("TabellaEventi"));
@@ -366,6 +395,11 @@ void ListaEventi::Filtra() {
                            .arg(filtro_->rowCount())
                            .arg(modello_->rowCount()));
     }
+}
+
+std::optional<int> ListaEventi::Promemoria() const {
+    const QVariant minuti = promemoria_->currentData();
+    return minuti.isValid() ? std::optional(minuti.toInt()) : std::nullopt;
 }
 
 std::vector<int> ListaEventi::RigheMostrate() const {

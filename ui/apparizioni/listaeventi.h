@@ -60,11 +60,15 @@ class ModelloEventi : public QAbstractTableModel {
     const Voce& VoceDi(int riga) const { return voci_.at(std::size_t(riga)); }
 
     // Calendario
-    // Given: the moment of writing (Julian Day, UT) and the rows to write (all: none given).
+    // Given: the moment of writing (Julian Day, UT), the rows to write (all: none given) and
+    //        the reminder's lead time, minutes (none: no reminder).
     // Returns: the rows as an RFC 5545 calendar (UTF-8): the events as effemeridi --eventi
-    //          writes them, each occultation from contact I to IV with its contacts.
+    //          writes them, each occultation from contact I to IV with its contacts; a
+    //          transit or an occultation that cannot be watched from the place says so and
+    //          why in its title.
     std::string Calendario(double adesso,
-                           const std::optional<std::vector<int>>& righe = std::nullopt) const;
+                           const std::optional<std::vector<int>>& righe = std::nullopt,
+                           std::optional<int> promemoria = std::nullopt) const;
 
     int rowCount(const QModelIndex& genitore = {}) const override;
     int columnCount(const QModelIndex& genitore = {}) const override;
@@ -106,6 +110,8 @@ class ListaEventi : public QWidget {
     QTableView* Tabella() const { return tabella_; }
     // The rows shown, after the filters, as the model's rows, in order.
     std::vector<int> RigheMostrate() const;
+    // The reminder chosen for the calendar: minutes before each event (none: no reminder).
+    std::optional<int> Promemoria() const;
 
   signals:
     // A row was chosen: its event's local date.
@@ -118,6 +124,7 @@ class ListaEventi : public QWidget {
     QComboBox* pianeta_;
     QComboBox* genere_;
     QCheckBox* soloOsservabili_;
+    QComboBox* promemoria_;
     QTableView* tabella_;
     ModelloEventi* modello_;
     FiltroEventi* filtro_;
