@@ -5,7 +5,6 @@
 #include "cielo/momenti.h"
 #include "cielo/nodi.h"
 #include "cielo/scena.h"
-#include "posizioni/delta_t.h"
 #include "posizioni/intervallo.h"
 
 #include <erfa.h>
@@ -32,16 +31,12 @@ struct LunaDellaSera {
     double angoloFase;      // degrees, 0 at full Moon
 };
 
-// Given: a moment, Julian Day (UT), and the Sun's apparent vector then (au, of date).
-// Returns: the Moon from ERFA's eraMoon98, turned to the equator of date by precession.
-LunaDellaSera LunaAl(double giornoGiuliano, double sole[3]) {
-    const double tt = posizioni::TempoTerrestre(giornoGiuliano);
-    double pv[2][3];
-    eraMoon98(tt, 0, pv);
-    double rbp[3][3];
-    eraPmat06(tt, 0, rbp);
+// Given: the bodies around a date, x (days from its centre) and the Sun's apparent vector
+//        then (au, of date). Returns: the Moon then.
+LunaDellaSera LunaAl(const Intorno& intorno, double x, double sole[3]) {
     LunaDellaSera luna{};
-    eraRxp(rbp, pv[0], luna.vettore);
+    const auto vettore = intorno.luna.Valore(x);
+    std::copy(vettore.begin(), vettore.end(), luna.vettore);
     eraC2s(luna.vettore, &luna.alfa, &luna.delta);
     luna.angoloFase = 180 - eraSepp(luna.vettore, sole) * ERFA_DR2D;
     return luna;
@@ -76,7 +71,7 @@ Serata SerataAl(const Contesto& c, double x, const std::optional<LunaDellaSera>&
     Serata s{};
     s.magnitudine = FigureAl(c.intorno, c.quale, x).magnitudine;
     s.distanzaSole = eraSepp(vettore.data(), vettoreSole.data()) * ERFA_DR2D;
-    s.luna = luna ? *luna : LunaAl(c.mezzogiorno + x, vettoreSole.data());
+    s.luna = luna ? *luna : LunaAl(c.intorno, x, vettoreSole.data());
     s.distanzaLuna = eraSepp(vettore.data(), s.luna.vettore) * ERFA_DR2D;
     s.deriva = vettoreSole[3];
     return s;
@@ -244,7 +239,7 @@ std::vector<GiornoVisibile> GiorniVisibili(const Luogo& luogo, const std::vector
             if (span && span->second > span->first) {
                 const double x = (span->first + span->second) / 2;
                 auto sole = intorno.corpi[static_cast<int>(Corpo::Sole)].Valore(x);
-                luna = LunaAl(giorno.mezzogiorno + x, sole.data());
+                luna = LunaAl(intorno, x, sole.data());
             }
             return luna;
         };

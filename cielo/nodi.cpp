@@ -66,6 +66,11 @@ const Nodi::Nodo& Nodi::DelNumero(long long numero) {
         nodo.corpi[static_cast<int>(corpo)] = vettore(p);
         nodo.grandezze[static_cast<int>(pianeta)] = {p.distanzaDalSole, *p.fase};
     }
+    double pv[2][3];
+    eraMoon98(istante.Tt(), 0, pv);
+    double precessione[3][3];
+    eraPmat06(istante.Tt(), 0, precessione);
+    eraRxp(precessione, pv[0], nodo.luna.data());
     nodo.obliquita = istante.ObliquitaVera() * ERFA_DD2R;
     const int i = prossimo_;
     prossimo_ = (prossimo_ + 1) % TENUTI;
@@ -82,7 +87,8 @@ Intorno Nodi::Attorno(double centro) {
     Interpolante<VETTORE_E_SIDERALE>::Ascisse x{};
     std::array<Interpolante<VETTORE_E_SIDERALE>::Ordinate, 3> corpi{};
     std::array<Interpolante<GRANDEZZE_PIANETA>::Ordinate, 2> grandezze{};
-    Intorno intorno{centro, 0, {}, {}};
+    Interpolante<VETTORE_LUNA>::Ordinate luna{};
+    Intorno intorno{centro, 0, {}, {}, {}};
     for (int j = 0; j < NODI_INTERPOLAZIONE; ++j) {
         const Nodo& nodo = DelNumero(primo + j);
         x[j] = static_cast<double>((primo + j) * PASSO_NODI) - centro;
@@ -92,6 +98,7 @@ Intorno Nodi::Attorno(double centro) {
         for (int p = 0; p < 2; ++p) {
             grandezze[p][j] = nodo.grandezze[p];
         }
+        luna[j] = nodo.luna;
         if (j == META) {
             intorno.obliquita = nodo.obliquita;
         }
@@ -102,6 +109,7 @@ Intorno Nodi::Attorno(double centro) {
     for (int p = 0; p < 2; ++p) {
         intorno.grandezze[p] = Interpolante<GRANDEZZE_PIANETA>(x, grandezze[p]);
     }
+    intorno.luna = Interpolante<VETTORE_LUNA>(x, luna);
     return intorno;
 }
 

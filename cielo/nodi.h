@@ -1,8 +1,8 @@
 // The exact places behind the day records: the Sun, Mercury and Venus from posizioni at
-// every other whole Julian Day (12h UT), each node computed once and kept while the next
-// dates still need it, and their interpolation through the seven nodes nearest a moment. A
-// day record asks hundreds of places; only the nodes pay for the precise positions, half a
-// node a date. Internal to the sky library.
+// every other whole Julian Day (12h UT), with the Moon for the sky's brightness, each node
+// computed once and kept while the next dates still need it, and their interpolation
+// through the seven nodes nearest a moment. A day record asks hundreds of places; only the
+// nodes pay for the precise positions, half a node a date. Internal to the sky library.
 #pragma once
 
 #include "cielo/corpi.h"
@@ -27,6 +27,10 @@ inline constexpr std::size_t VETTORE_E_SIDERALE = 4;
 // maximum, which no polynomial through the nodes follows, while the fraction,
 // (1 + cos i) / 2, stays smooth.
 inline constexpr std::size_t GRANDEZZE_PIANETA = 2;
+// The Moon's geocentric vector, au: ERFA's eraMoon98 turned to the mean equator of date by
+// the precession. Its light needs its place to a degree or so; through seven nodes two days
+// apart its direction stays within 0.001 degrees of eraMoon98's own.
+inline constexpr std::size_t VETTORE_LUNA = 3;
 
 // The bodies interpolated around a moment, in days from it.
 struct Intorno {
@@ -34,6 +38,7 @@ struct Intorno {
     double obliquita;                                          // true, radians, at the node nearest
     std::array<Interpolante<VETTORE_E_SIDERALE>, 3> corpi;     // by Corpo
     std::array<Interpolante<GRANDEZZE_PIANETA>, 2> grandezze;  // by Pianeta
+    Interpolante<VETTORE_LUNA> luna;
 };
 
 // The planet's figures at a moment interpolated from the nodes.
@@ -70,6 +75,7 @@ class Nodi {
     struct Nodo {
         std::array<Interpolante<VETTORE_E_SIDERALE>::Valori, 3> corpi;
         std::array<Interpolante<GRANDEZZE_PIANETA>::Valori, 2> grandezze;
+        Interpolante<VETTORE_LUNA>::Valori luna;
         double obliquita;
     };
 
