@@ -42,12 +42,7 @@ void PrimeEUltimeVisibilitaVentAnni(benchmark::State& state) {
     const auto condizioni = cielo::CondizioniPredefinite(ROMA.quota);
     std::size_t eventi = 0;
     for (auto _ : state) {
-        const auto visibili =
-            cielo::GiorniVisibili(ROMA, giorni, condizioni, {cielo::OcchioNudo()});
-        eventi = 0;
-        for (const cielo::Pianeta p : cielo::PIANETI) {
-            eventi += cielo::EventiVisibilita(visibili, p).size();
-        }
+        eventi = cielo::EventiVisibilita(ROMA, giorni, condizioni).size();
         benchmark::DoNotOptimize(eventi);
     }
     state.counters["eventi"] = static_cast<double>(eventi);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace cielo {
 
@@ -114,15 +115,45 @@ Punto PuntoAl(const Contesto& c, const Serata& s, double x, Momento momento) {
             posizione};
 }
 
+bool Visibile(const Punto& p) { return p.margine && *p.margine >= 0; }
+
 // Given: two moments x (days from noon), the planet invisible at `fuori` and visible at
 //        `dentro`. Returns: the moment it becomes (or stops being) visible between them.
 double Bordo(const Contesto& c, const Serata& s, Momento momento, double fuori, double dentro) {
     for (int i = 0; i < RAFFINAMENTI; ++i) {
         const double mezzo = (fuori + dentro) / 2;
-        const Punto p = PuntoAl(c, s, mezzo, momento);
-        (p.margine && *p.margine >= 0 ? dentro : fuori) = mezzo;
+        (Visibile(PuntoAl(c, s, mezzo, momento)) ? dentro : fuori) = mezzo;
     }
     return dentro;
+}
+
+// Percorri
+// Given: the context, the evening's or morning's quantities (at the span's middle), the
+//        span looked through (days from noon) and what to do at each moment.
+// Walks the span every PASSO, calling visita(i, x, punto) with the moment's index, x and
+// point until it returns true. Moments well below the horizon, and the next ones, which are
+// too, are stepped over: the first and the last of them visited as unseen, with no margin.
+template <typename Visita>
+void Percorri(const Contesto& c, const Serata& s, Momento momento, double da, double a,
+              Visita&& visita) {
+    const int passi = static_cast<int>(std::ceil((a - da) / PASSO));
+    const auto al = [&](int i) { return std::min(da + i * PASSO, a); };
+    for (int i = 0; i <= passi; ++i) {
+        const double x = al(i);
+        if (const double seno = c.pianeta.SenoAltezza(x); seno < 0) {
+            const double sotto = -std::asin(seno) * ERFA_DR2D;
+            const int sottoFinoA =
+                std::min(passi, i + static_cast<int>((sotto - 0.01) / SALITA_PER_PASSO));
+            if (visita(i, x, Punto{}) || visita(sottoFinoA, al(sottoFinoA), Punto{})) {
+                return;
+            }
+            i = sottoFinoA;
+            continue;
+        }
+        if (visita(i, x, PuntoAl(c, s, x, momento))) {
+            return;
+        }
+    }
 }
 
 // Given: the context, the evening's or morning's quantities (at the span's middle) and the
@@ -133,25 +164,8 @@ std::optional<FinestraVisibilita> Finestra(const Contesto& c, const Serata& s, M
     std::optional<double> primo, ultimo, precedente, dopoUltimo;
     double migliore = 0;
     Punto puntoMigliore{};
-    const int passi = static_cast<int>(std::ceil((a - da) / PASSO));
-    for (int i = 0; i <= passi; ++i) {
-        const double x = std::min(da + i * PASSO, a);
-        // Well below the horizon the next moments are too, unseen: stepped over as unseen.
-        if (const double seno = c.pianeta.SenoAltezza(x); seno < 0) {
-            const double sotto = -std::asin(seno) * ERFA_DR2D;
-            const int sottoFinoA =
-                std::min(passi, i + static_cast<int>((sotto - 0.01) / SALITA_PER_PASSO));
-            if (!primo) {
-                precedente = std::min(da + sottoFinoA * PASSO, a);
-            } else if (!dopoUltimo) {
-                dopoUltimo = x;
-            }
-            i = sottoFinoA;
-            continue;
-        }
-        const Punto p = PuntoAl(c, s, x, momento);
-        const bool visibile = p.margine && *p.margine >= 0;
-        if (visibile) {
+    Percorri(c, s, momento, da, a, [&](int, double x, const Punto& p) {
+        if (Visibile(p)) {
             if (!primo) {
                 primo = x;
             }
@@ -166,7 +180,8 @@ std::optional<FinestraVisibilita> Finestra(const Contesto& c, const Serata& s, M
         } else if (!dopoUltimo) {
             dopoUltimo = x;
         }
-    }
+        return false;
+    });
     if (!primo) {
         return std::nullopt;
     }
@@ -175,6 +190,37 @@ std::optional<FinestraVisibilita> Finestra(const Contesto& c, const Serata& s, M
     return FinestraVisibilita{c.mezzogiorno + inizio, c.mezzogiorno + fine,
                               c.mezzogiorno + migliore, puntoMigliore.posizione,
                               *puntoMigliore.margine, s.magnitudine};
+}
+
+// A moment of a span at which the planet is seen: its index among the moments looked at.
+struct Visto {
+    int passo;
+    FinestraVisibilita istante; // that moment alone: beginning, end and best
+};
+
+// Presenza
+// Given: as Finestra, and the index of the moment to look at first.
+// Returns: a moment among those Finestra looks at at which the planet is seen (that one
+//          first, then the first of the span); none exactly when Finestra finds no window.
+std::optional<Visto> Presenza(const Contesto& c, const Serata& s, Momento momento, double da,
+                              double a, int primoPasso) {
+    std::optional<Visto> visto;
+    const auto trovato = [&](int i, double x, const Punto& p) {
+        if (Visibile(p)) {
+            const double t = c.mezzogiorno + x;
+            visto = Visto{i, {t, t, t, p.posizione, *p.margine, s.magnitudine}};
+        }
+        return visto.has_value();
+    };
+    const int passi = static_cast<int>(std::ceil((a - da) / PASSO));
+    if (primoPasso >= 0 && primoPasso <= passi) {
+        const double x = std::min(da + primoPasso * PASSO, a);
+        if (trovato(primoPasso, x, PuntoAl(c, s, x, momento))) {
+            return visto;
+        }
+    }
+    Percorri(c, s, momento, da, a, trovato);
+    return visto;
 }
 
 // Given: the context, the planet's upper culmination nearest the Sun's transit (days from
@@ -211,6 +257,139 @@ Intervalli IntervalliDi(const GiornoCielo& g, const Curva& sole) {
     return i;
 }
 
+// A date's sky for the windows: its record, the bodies around its noon, the Sun's and the
+// planets' paths, the spans of its evening and morning and what stays fixed over each.
+class DataVisibile {
+  public:
+    // Given: the place, the date, the nodes kept over the dates, the air and the eye, and
+    // whether the planets' daylight culminations will be asked for.
+    DataVisibile(const Luogo& luogo, const GiornoLocale& giorno, Nodi& nodi,
+                 const Condizioni& condizioni, bool diGiorno)
+        : luogo_(luogo), condizioni_(condizioni), cielo_(GiornoDaiNodi(luogo, giorno, nodi)),
+          intorno_(nodi.Attorno(giorno.mezzogiorno)),
+          sole_(intorno_.corpi[static_cast<int>(Corpo::Sole)], giorno.mezzogiorno, luogo),
+          pianeti_{Curva(intorno_.corpi[static_cast<int>(Corpo::Mercurio)], giorno.mezzogiorno, luogo),
+                   Curva(intorno_.corpi[static_cast<int>(Corpo::Venere)], giorno.mezzogiorno, luogo)},
+          intervalli_(IntervalliDi(cielo_, sole_)), anno_(AnnoDecimale(giorno.mezzogiorno)) {
+        // The Moon of the evening and of the morning, at each span's middle, for both planets.
+        const auto lunaDi = [&](const std::optional<std::pair<double, double>>& span) {
+            std::optional<LunaDellaSera> luna;
+            if (span && span->second > span->first) {
+                const double x = (span->first + span->second) / 2;
+                auto sole = intorno_.corpi[static_cast<int>(Corpo::Sole)].Valore(x);
+                luna = LunaAl(intorno_, x, sole.data());
+            }
+            return luna;
+        };
+        const auto lunaSera = lunaDi(intervalli_.sera);
+        const auto lunaMattina = lunaDi(intervalli_.mattina);
+        const double transito = cielo_.transitoSole - cielo_.mezzogiorno;
+        for (Pianeta p : PIANETI) {
+            const int i = static_cast<int>(p);
+            const Contesto c = ContestoDi(p, condizioni_);
+            if (lunaSera) {
+                sera_[i] = SerataAl(c, (intervalli_.sera->first + intervalli_.sera->second) / 2,
+                                    lunaSera);
+            }
+            if (lunaMattina) {
+                mattina_[i] = SerataAl(
+                    c, (intervalli_.mattina->first + intervalli_.mattina->second) / 2, lunaMattina);
+            }
+            if (diGiorno) {
+                const double culmine = pianeti_[i].Culminazione(transito, true);
+                const double altezzaSole = sole_.Posizione(culmine).altezza;
+                if (altezzaSole > ALTEZZA_SOLE_DI_GIORNO) {
+                    culmine_[i] = {culmine, altezzaSole, SerataAl(c, culmine)};
+                }
+            }
+        }
+    }
+    DataVisibile(const DataVisibile&) = delete;
+    DataVisibile& operator=(const DataVisibile&) = delete;
+
+    const GiornoCielo& Cielo() const { return cielo_; }
+    bool ConNotte() const { return intervalli_.sera || intervalli_.mattina; }
+
+    // Given: a planet, evening or morning and the instrument.
+    // Returns: that span's window, if any.
+    std::optional<FinestraVisibilita> FinestraDi(Pianeta p, Momento momento,
+                                                 const Condizioni& conStrumento) const {
+        const auto& [span, serata] = Di(p, momento);
+        if (!serata) {
+            return std::nullopt;
+        }
+        return Finestra(ContestoDi(p, conStrumento), *serata, momento, span->first, span->second);
+    }
+
+    // Given: as FinestraDi, and the index of the span's moment to look at first.
+    // Returns: a moment of the span at which the planet is seen, if any (Presenza).
+    std::optional<Visto> PresenzaDi(Pianeta p, Momento momento, const Condizioni& conStrumento,
+                                    int primoPasso) const {
+        const auto& [span, serata] = Di(p, momento);
+        if (!serata) {
+            return std::nullopt;
+        }
+        return Presenza(ContestoDi(p, conStrumento), *serata, momento, span->first,
+                        span->second, primoPasso);
+    }
+
+    // Given: a planet and the instrument. Returns: the planet at its upper culmination in
+    // daylight, if the Sun then stands above ALTEZZA_SOLE_DI_GIORNO and it is above the
+    // horizon (asked for on construction).
+    std::optional<CulminazioneDiGiorno> CulminazioneDi(Pianeta p,
+                                                       const Condizioni& conStrumento) const {
+        const auto& culmine = culmine_[static_cast<int>(p)];
+        if (!culmine) {
+            return std::nullopt;
+        }
+        return DiGiorno(ContestoDi(p, conStrumento), culmine->serata, culmine->x,
+                        culmine->altezzaSole);
+    }
+
+  private:
+    struct Culmine {
+        double x; // days from noon
+        double altezzaSole;
+        Serata serata;
+    };
+    using Intervallo = std::optional<std::pair<double, double>>;
+
+    Contesto ContestoDi(Pianeta p, const Condizioni& conStrumento) const {
+        return {luogo_, conStrumento,          intorno_, sole_, pianeti_[static_cast<int>(p)],
+                p,      cielo_.mezzogiorno, anno_};
+    }
+
+    // The span of the evening or the morning and the planet's quantities over it.
+    std::pair<const Intervallo&, const std::optional<Serata>&> Di(Pianeta p,
+                                                                  Momento momento) const {
+        const int i = static_cast<int>(p);
+        if (momento == Momento::Sera) {
+            return {intervalli_.sera, sera_[i]};
+        }
+        return {intervalli_.mattina, mattina_[i]};
+    }
+
+    const Luogo& luogo_;
+    const Condizioni& condizioni_;
+    GiornoCielo cielo_;
+    Intorno intorno_;
+    Curva sole_;
+    std::array<Curva, 2> pianeti_; // by Pianeta
+    Intervalli intervalli_;
+    double anno_;
+    std::array<std::optional<Serata>, 2> sera_, mattina_; // by Pianeta
+    std::array<std::optional<Culmine>, 2> culmine_;
+};
+
+std::vector<Condizioni> ConStrumenti(const Condizioni& condizioni,
+                                     const std::vector<Strumento>& strumenti) {
+    std::vector<Condizioni> conStrumento(strumenti.size(), condizioni);
+    for (std::size_t k = 0; k < strumenti.size(); ++k) {
+        conStrumento[k].strumento = strumenti[k];
+    }
+    return conStrumento;
+}
+
 } // namespace
 
 std::vector<GiornoVisibile> GiorniVisibili(const Luogo& luogo, const std::vector<GiornoLocale>& giorni,
@@ -220,75 +399,19 @@ std::vector<GiornoVisibile> GiorniVisibili(const Luogo& luogo, const std::vector
         posizioni::VerificaIntervallo(giorno.mezzogiorno);
     }
     Nodi nodi = NodiPer(giorni);
-    std::vector<Condizioni> conStrumento(strumenti.size(), condizioni);
-    for (std::size_t k = 0; k < strumenti.size(); ++k) {
-        conStrumento[k].strumento = strumenti[k];
-    }
+    const std::vector<Condizioni> conStrumento = ConStrumenti(condizioni, strumenti);
     std::vector<GiornoVisibile> risultato;
     risultato.reserve(giorni.size());
     for (const GiornoLocale& giorno : giorni) {
-        GiornoVisibile v{GiornoDaiNodi(luogo, giorno, nodi), {}, false};
-        const Intorno intorno = nodi.Attorno(giorno.mezzogiorno);
-        const Curva sole(intorno.corpi[static_cast<int>(Corpo::Sole)], giorno.mezzogiorno, luogo);
-        const Intervalli intervalli = IntervalliDi(v.cielo, sole);
-        v.conNotte = intervalli.sera || intervalli.mattina;
-        const double transito = v.cielo.transitoSole - giorno.mezzogiorno;
-        // The Moon of the evening and of the morning, at each span's middle, for both planets.
-        const auto lunaDi = [&](const std::optional<std::pair<double, double>>& span) {
-            std::optional<LunaDellaSera> luna;
-            if (span && span->second > span->first) {
-                const double x = (span->first + span->second) / 2;
-                auto sole = intorno.corpi[static_cast<int>(Corpo::Sole)].Valore(x);
-                luna = LunaAl(intorno, x, sole.data());
-            }
-            return luna;
-        };
-        const auto lunaSera = lunaDi(intervalli.sera);
-        const auto lunaMattina = lunaDi(intervalli.mattina);
+        const DataVisibile data(luogo, giorno, nodi, condizioni, true);
+        GiornoVisibile v{data.Cielo(), {}, data.ConNotte()};
         v.strumenti.assign(strumenti.size(), {});
         for (Pianeta p : PIANETI) {
-            const Curva curva(intorno.corpi[static_cast<int>(CorpoDi(p))], giorno.mezzogiorno,
-                              luogo);
-            const Contesto base{luogo,
-                                condizioni,
-                                intorno,
-                                sole,
-                                curva,
-                                p,
-                                giorno.mezzogiorno,
-                                AnnoDecimale(giorno.mezzogiorno)};
-            // What does not depend on the instrument, once.
-            const auto serata = [&](const std::optional<std::pair<double, double>>& span,
-                                    const std::optional<LunaDellaSera>& luna) {
-                std::optional<Serata> s;
-                if (luna) {
-                    s = SerataAl(base, (span->first + span->second) / 2, luna);
-                }
-                return s;
-            };
-            const auto sera = serata(intervalli.sera, lunaSera);
-            const auto mattina = serata(intervalli.mattina, lunaMattina);
-            const double culmine = curva.Culminazione(transito, true);
-            const double altezzaSole = sole.Posizione(culmine).altezza;
-            std::optional<Serata> diGiorno;
-            if (altezzaSole > ALTEZZA_SOLE_DI_GIORNO) {
-                diGiorno = SerataAl(base, culmine);
-            }
             for (std::size_t k = 0; k < strumenti.size(); ++k) {
-                const Contesto c{luogo, conStrumento[k],  intorno,  sole, curva,
-                                 p,     base.mezzogiorno, base.anno};
                 VisibilitaPianeta& vp = v.strumenti[k][static_cast<int>(p)];
-                if (sera) {
-                    vp.sera = Finestra(c, *sera, Momento::Sera, intervalli.sera->first,
-                                       intervalli.sera->second);
-                }
-                if (mattina) {
-                    vp.mattina = Finestra(c, *mattina, Momento::Mattina, intervalli.mattina->first,
-                                          intervalli.mattina->second);
-                }
-                if (diGiorno) {
-                    vp.culminazione = DiGiorno(c, *diGiorno, culmine, altezzaSole);
-                }
+                vp.sera = data.FinestraDi(p, Momento::Sera, conStrumento[k]);
+                vp.mattina = data.FinestraDi(p, Momento::Mattina, conStrumento[k]);
+                vp.culminazione = data.CulminazioneDi(p, conStrumento[k]);
             }
         }
         risultato.push_back(std::move(v));
@@ -423,6 +546,75 @@ std::vector<EventoVisibilita> EventiVisibilita(const std::vector<GiornoVisibile>
                               giorni[a.ultimo].cielo.data,
                               *FinestraDi(giorni[a.ultimo], pianeta, strumento, momento)});
         }
+    }
+    std::stable_sort(eventi.begin(), eventi.end(),
+                     [](const EventoVisibilita& a, const EventoVisibilita& b) {
+                         return a.finestra.inizio < b.finestra.inizio;
+                     });
+    return eventi;
+}
+
+std::vector<EventoVisibilita> EventiVisibilita(const Luogo& luogo,
+                                               const std::vector<GiornoLocale>& giorni,
+                                               const Condizioni& condizioni) {
+    for (const GiornoLocale& giorno : giorni) {
+        posizioni::VerificaIntervallo(giorno.mezzogiorno);
+    }
+    constexpr Momento MOMENTI[] = {Momento::Sera, Momento::Mattina};
+    const auto slot = [](GiornoVisibile& g, Pianeta p, Momento m) -> std::optional<FinestraVisibilita>& {
+        VisibilitaPianeta& v = g.strumenti[0][static_cast<int>(p)];
+        return m == Momento::Sera ? v.sera : v.mattina;
+    };
+    Nodi nodi = NodiPer(giorni);
+    const std::size_t n = giorni.size();
+    std::vector<GiornoVisibile> registri;
+    registri.reserve(n);
+    // Whether the planet's seen or its side of the Sun differs between two dates.
+    const auto cambia = [&](std::size_t i, std::size_t j, Pianeta p, Momento m) {
+        return slot(registri[i], p, m).has_value() != slot(registri[j], p, m).has_value() ||
+               Est(registri[i], p) != Est(registri[j], p);
+    };
+    std::array<std::array<int, 2>, 2> passo{}; // by Pianeta and Momento: where last seen
+    std::unique_ptr<DataVisibile> prima;
+    // The date before the last, now that both its neighbours are known: its windows whole
+    // where a run of dates seen begins or ends.
+    const auto completa = [&](std::size_t i) {
+        for (Pianeta p : PIANETI) {
+            for (Momento m : MOMENTI) {
+                auto& finestra = slot(registri[i], p, m);
+                const bool bordo =
+                    i == 0 || i + 1 == registri.size() || cambia(i, i - 1, p, m) || cambia(i, i + 1, p, m);
+                if (finestra && bordo) {
+                    finestra = prima->FinestraDi(p, m, condizioni);
+                }
+            }
+        }
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        auto data = std::make_unique<DataVisibile>(luogo, giorni[i], nodi, condizioni, false);
+        GiornoVisibile g{data->Cielo(), {{}}, data->ConNotte()};
+        for (Pianeta p : PIANETI) {
+            for (Momento m : MOMENTI) {
+                int& ultimo = passo[static_cast<int>(p)][m == Momento::Sera ? 0 : 1];
+                if (auto visto = data->PresenzaDi(p, m, condizioni, ultimo)) {
+                    ultimo = visto->passo;
+                    slot(g, p, m) = visto->istante;
+                }
+            }
+        }
+        registri.push_back(std::move(g));
+        if (i > 0) {
+            completa(i - 1);
+        }
+        prima = std::move(data);
+    }
+    if (n > 0) {
+        completa(n - 1);
+    }
+    std::vector<EventoVisibilita> eventi;
+    for (Pianeta p : PIANETI) {
+        const auto delPianeta = EventiVisibilita(registri, p);
+        eventi.insert(eventi.end(), delPianeta.begin(), delPianeta.end());
     }
     std::stable_sort(eventi.begin(), eventi.end(),
                      [](const EventoVisibilita& a, const EventoVisibilita& b) {

@@ -114,4 +114,18 @@ std::vector<ApparizioneVisibile> ApparizioniVisibili(const std::vector<GiornoVis
 std::vector<EventoVisibilita> EventiVisibilita(const std::vector<GiornoVisibile>& giorni,
                                                Pianeta pianeta, std::size_t strumento = 0);
 
+// EventiVisibilita
+// Given: the place, the local dates with their noons (consecutive, in order) and the
+//        observing conditions with the instrument.
+// Returns: both planets' first and last visibilities through it, in time order: those
+//          EventiVisibilita finds in GiorniVisibili's records, for a fraction of the work.
+//          Each evening and morning is looked at only until the planet is seen there
+//          (first at the moment it was seen the date before), and the windows are made
+//          whole only on the dates where being seen, or the side of the Sun, changes from a
+//          neighbouring date: the only dates a first or last visibility can fall on.
+// Throws posizioni::FuoriIntervallo for a noon outside 1000-3000.
+std::vector<EventoVisibilita> EventiVisibilita(const Luogo& luogo,
+                                               const std::vector<GiornoLocale>& giorni,
+                                               const Condizioni& condizioni);
+
 } // namespace cielo

@@ -24,21 +24,20 @@ std::vector<cielo::EventoVisibilita> Visibilita(double da, double a,
     };
     const QDate primo = data(da - GIORNI_ATTORNO_VISIBILITA);
     const QDate ultimo = data(a + GIORNI_ATTORNO_VISIBILITA);
-    const auto giorni = cielo::GiorniVisibili(
-        richiesta.luogo,
-        luogo::GiorniLocali(primo, static_cast<int>(primo.daysTo(ultimo)) + 1, fuso),
-        CondizioniDi(richiesta.condizioni, richiesta.luogo.quota),
-        {richiesta.condizioni.strumento.value_or(cielo::OcchioNudo())});
+    auto condizioni = CondizioniDi(richiesta.condizioni, richiesta.luogo.quota);
+    condizioni.strumento = richiesta.condizioni.strumento.value_or(cielo::OcchioNudo());
     std::vector<cielo::EventoVisibilita> eventi;
-    for (const auto corpo : pianeti) {
-        const auto pianeta =
-            corpo == posizioni::Corpo::Mercurio ? cielo::Pianeta::Mercurio : cielo::Pianeta::Venere;
-        for (const auto& e : cielo::EventiVisibilita(giorni, pianeta)) {
-            const bool chiesto = std::find(richiesta.tipi.begin(), richiesta.tipi.end(), e.tipo) !=
-                                 richiesta.tipi.end();
-            if (chiesto && e.finestra.inizio >= da && e.finestra.inizio < a) {
-                eventi.push_back(e);
-            }
+    for (const auto& e : cielo::EventiVisibilita(
+             richiesta.luogo,
+             luogo::GiorniLocali(primo, static_cast<int>(primo.daysTo(ultimo)) + 1, fuso),
+             condizioni)) {
+        const auto corpo = e.pianeta == cielo::Pianeta::Mercurio ? posizioni::Corpo::Mercurio
+                                                                 : posizioni::Corpo::Venere;
+        const bool chiesto =
+            std::find(pianeti.begin(), pianeti.end(), corpo) != pianeti.end() &&
+            std::find(richiesta.tipi.begin(), richiesta.tipi.end(), e.tipo) != richiesta.tipi.end();
+        if (chiesto && e.finestra.inizio >= da && e.finestra.inizio < a) {
+            eventi.push_back(e);
         }
     }
     std::stable_sort(eventi.begin(), eventi.end(), [](const auto& x, const auto& y) {
