@@ -31,6 +31,9 @@ struct CieloDelCrepuscolo {
     // when it can be seen; none below the horizon.
     std::array<std::optional<double>, 2> margini;
     std::vector<posizioni::StellaVista> stelle; // every star to V 2.5 (StelleDalLuogo)
+    // The moment was chosen (the page's slider, an hour asked for) rather than being the
+    // civil twilight's.
+    bool momentoScelto = false;
 };
 
 // Given: a local date's record and which twilight.

@@ -363,11 +363,19 @@ std::vector<EtichettaDelDisegno> EtichetteDoveGuardare(const QRectF& dove,
 QString TitoloDoveGuardare(const CieloDelCrepuscolo& cielo) {
     const QTimeZone fuso(cielo.luogo.fuso);
     const QString ora = luogo::AlMinuto(cielo.momento, fuso).ora.toString(QStringLiteral("HH:mm"));
+    const QString giorno = Italiano().toString(cielo.data, QStringLiteral("dddd d MMMM yyyy"));
+    const bool sera = cielo.quale == Crepuscolo::Sera;
+    if (cielo.momentoScelto) {
+        return QStringLiteral("Dove guardare da %1: %2, %3 alle %4 (%5), Sole a %6")
+            .arg(NomeDelLuogo(cielo.luogo), giorno,
+                 sera ? QStringLiteral("sera") : QStringLiteral("mattina"), ora,
+                 QString::fromLatin1(cielo.luogo.fuso),
+                 Gradi(Di(cielo.astri, posizioni::Corpo::Sole).altezza));
+    }
     return QStringLiteral("Dove guardare da %1: %2, %3 del crepuscolo civile alle %4 (%5)")
-        .arg(NomeDelLuogo(cielo.luogo),
-             Italiano().toString(cielo.data, QStringLiteral("dddd d MMMM yyyy")),
-             cielo.quale == Crepuscolo::Sera ? QStringLiteral("fine") : QStringLiteral("inizio"),
-             ora, QString::fromLatin1(cielo.luogo.fuso));
+        .arg(NomeDelLuogo(cielo.luogo), giorno,
+             sera ? QStringLiteral("fine") : QStringLiteral("inizio"), ora,
+             QString::fromLatin1(cielo.luogo.fuso));
 }
 
 Proiezione ProiezioneDelDisegno(const QRectF& dove, const CieloDelCrepuscolo& cielo) {

@@ -310,6 +310,9 @@ void FinestraApparizioni::CreaControlli() {
                 const cielo::Apparizione& a = modello_->Apparizione(indice.row());
                 vista_->MostraApparizione(a);
                 vista_->PortaCursore(luogo::DataQt(a.migliore));
+                doveGuardare_->ImpostaCrepuscolo(a.momento == cielo::Momento::Sera
+                                                     ? grafici::Crepuscolo::Sera
+                                                     : grafici::Crepuscolo::Mattina);
                 Scegli(luogo::DataQt(a.migliore));
             });
 

@@ -2,6 +2,7 @@
 
 #include "grafici/doveguardare.h"
 #include "grafici/stile.h"
+#include "luogo/orologio.h"
 #include "posizioni/intervallo.h"
 #include "ui/apparizioni/chiedidisegno.h"
 
@@ -11,10 +12,19 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace ui {
 
+namespace {
+
+constexpr double MINUTO = 1.0 / 1440; // days
+
+} // namespace
+
 DisegnoDoveGuardare::DisegnoDoveGuardare(QWidget* genitore) : QWidget(genitore) {
-    setMinimumSize(520, 300);
+    // Small enough for the page at twice the scale on a 1366 x 768 screen.
+    setMinimumSize(320, 240);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -61,12 +71,30 @@ VistaDoveGuardare::VistaDoveGuardare(QWidget* genitore) : QWidget(genitore) {
     riga->addStretch(1);
     riga->addWidget(esporta_);
     colonna->addLayout(riga);
+    auto* rigaOra = new QHBoxLayout;
+    auto* etichettaOra = new QLabel(QStringLiteral("&Ora:"), this);
+    cursore_ = new QSlider(Qt::Horizontal, this);
+    cursore_->setObjectName(QStringLiteral("OraDelDisegno"));
+    cursore_->setAccessibleName(QStringLiteral("Ora del disegno nel crepuscolo"));
+    cursore_->setSingleStep(1);
+    cursore_->setPageStep(10);
+    cursore_->setFocusPolicy(Qt::StrongFocus);
+    etichettaOra->setBuddy(cursore_);
+    ora_ = new QLabel(this);
+    ora_->setObjectName(QStringLiteral("OraMostrata"));
+    // Room for "22:48 (+1)" whatever the time, so the slider does not move as it changes.
+    ora_->setMinimumWidth(ora_->fontMetrics().horizontalAdvance(QStringLiteral("00:00 (+1)")) + 8);
+    rigaOra->addWidget(etichettaOra);
+    rigaOra->addWidget(cursore_, 1);
+    rigaOra->addWidget(ora_);
+    colonna->addLayout(rigaOra);
     disegno_ = new DisegnoDoveGuardare(this);
     disegno_->setObjectName(QStringLiteral("DisegnoDoveGuardare"));
     disegno_->setAccessibleName(QStringLiteral("Dove guardare: l'orizzonte al crepuscolo"));
     colonna->addWidget(disegno_, 1);
     connect(quale_, &QComboBox::currentIndexChanged, this, &VistaDoveGuardare::Ridisegna);
     connect(esporta_, &QPushButton::clicked, this, &VistaDoveGuardare::ChiediFile);
+    connect(cursore_, &QSlider::valueChanged, this, &VistaDoveGuardare::AlCursore);
     Svuota();
 }
 
@@ -78,11 +106,19 @@ void VistaDoveGuardare::Mostra(const luogo::LuogoNominato& luogo, QDate data,
     Ridisegna();
 }
 
+void VistaDoveGuardare::ImpostaCrepuscolo(grafici::Crepuscolo quale) {
+    quale_->setCurrentIndex(quale == grafici::Crepuscolo::Mattina ? 1 : 0);
+}
+
 void VistaDoveGuardare::Svuota() {
     luogo_.reset();
     giorno_.reset();
+    arco_.reset();
+    crepuscolo_.reset();
     cielo_.reset();
     esporta_->setEnabled(false);
+    cursore_->setEnabled(false);
+    ora_->clear();
     disegno_->Imposta(std::nullopt, QStringLiteral("Scegliere un giorno sui grafici o nella "
                                                    "tabella: qui il cielo del suo crepuscolo."));
 }
@@ -94,7 +130,8 @@ void VistaDoveGuardare::Ridisegna() {
     const auto quale =
         quale_->currentIndex() == 1 ? grafici::Crepuscolo::Mattina : grafici::Crepuscolo::Sera;
     const std::optional<double> momento = grafici::MomentoDelCrepuscolo(*giorno_, quale);
-    cielo_.reset();
+    arco_.reset();
+    crepuscolo_.reset();
     QString messaggio;
     if (!momento) {
         messaggio = QStringLiteral("Il %1 il Sole non passa per 6° sotto l'orizzonte: nessun "
@@ -105,10 +142,54 @@ void VistaDoveGuardare::Ridisegna() {
     } else if (!posizioni::NelIntervallo(*momento)) {
         messaggio = QString::fromUtf8(posizioni::MESSAGGIO_FUORI_INTERVALLO_PRECISO);
     } else {
-        cielo_ = grafici::CieloAlMomento(*luogo_, data_, quale, *momento);
+        crepuscolo_ = momento;
+        // Near the span's ends the stretch may reach past it: then the moment alone.
+        try {
+            arco_ = quale == grafici::Crepuscolo::Sera
+                        ? cielo::ArcoDellaSera(luogo_->luogo, *giorno_)
+                        : cielo::ArcoDelMattino(luogo_->luogo, *giorno_);
+        } catch (const posizioni::FuoriIntervallo&) {
+        }
+        if (!arco_ || *momento < arco_->inizio || *momento > arco_->fine) {
+            arco_ = cielo::Arco{*momento, *momento};
+        }
     }
-    esporta_->setEnabled(cielo_.has_value());
-    disegno_->Imposta(cielo_, messaggio);
+    const QSignalBlocker blocco(cursore_);
+    if (!crepuscolo_) {
+        cielo_.reset();
+        cursore_->setRange(0, 0);
+        cursore_->setEnabled(false);
+        ora_->clear();
+        esporta_->setEnabled(false);
+        disegno_->Imposta(cielo_, messaggio);
+        return;
+    }
+    cursore_->setRange(0, int(std::lround((arco_->fine - arco_->inizio) / MINUTO)));
+    cursore_->setValue(int(std::lround((*crepuscolo_ - arco_->inizio) / MINUTO)));
+    cursore_->setEnabled(cursore_->maximum() > 0);
+    AlCursore();
+}
+
+void VistaDoveGuardare::AlCursore() {
+    if (!crepuscolo_ || !arco_) {
+        return;
+    }
+    const auto quale =
+        quale_->currentIndex() == 1 ? grafici::Crepuscolo::Mattina : grafici::Crepuscolo::Sera;
+    // The civil twilight's own moment at its step, not the minute nearest it; the ends of
+    // the stretch at its ends.
+    const int passo = cursore_->value();
+    const bool crepuscolo = passo == int(std::lround((*crepuscolo_ - arco_->inizio) / MINUTO));
+    const double momento = crepuscolo                     ? *crepuscolo_
+                           : passo >= cursore_->maximum() ? arco_->fine
+                                                          : arco_->inizio + passo * MINUTO;
+    cielo_ = grafici::CieloAlMomento(*luogo_, data_, quale, momento);
+    cielo_->momentoScelto = !crepuscolo;
+    const QTimeZone fuso(luogo_->fuso);
+    ora_->setText(luogo::OraDelGiorno(luogo::AlMinuto(momento, fuso), data_));
+    cursore_->setAccessibleDescription(ora_->text());
+    esporta_->setEnabled(true);
+    disegno_->Imposta(cielo_, QString());
 }
 
 QString VistaDoveGuardare::Esporta(const QString& file) const {

@@ -1,12 +1,16 @@
 // The apparitions window's "Dove guardare" page: the horizon picture (grafici/doveguardare.h)
-// of the chosen day's evening or morning twilight, drawn to the page's size, with its
-// export to PNG or SVG.
+// of the chosen day's evening or morning, drawn to the page's size, with a slider through
+// the twilight (from sunset to the end of nautical twilight, or in the morning from its
+// start to sunrise) and its export to PNG or SVG.
 #pragma once
 
+#include "cielo/arco_crepuscolo.h"
 #include "grafici/crepuscolo.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QWidget>
 
 #include <optional>
@@ -38,8 +42,13 @@ class VistaDoveGuardare : public QWidget {
     // Mostra
     // Given: the place, a local date and its record.
     // Shows the sky at that date's twilight of the chosen kind (evening or morning), or
-    // why there is none (no civil twilight that day, a moment beyond the precise positions).
+    // why there is none (no civil twilight that day, a moment beyond the precise positions);
+    // the slider runs through that evening's or morning's twilight (cielo::ArcoDellaSera,
+    // ArcoDelMattino), a minute a step, ten a page, and starts at the end (or start) of
+    // civil twilight, or at the Sun's lowest point where civil twilight never ends.
     void Mostra(const luogo::LuogoNominato& luogo, QDate data, const cielo::GiornoCielo& giorno);
+    // Given: evening or morning. Turns the page to it (as the kind's list does).
+    void ImpostaCrepuscolo(grafici::Crepuscolo quale);
     // Back to the hint: no day chosen.
     void Svuota();
 
@@ -52,14 +61,20 @@ class VistaDoveGuardare : public QWidget {
 
   private:
     void Ridisegna();
+    // Draws the sky at the slider's moment.
+    void AlCursore();
     void ChiediFile();
 
     QComboBox* quale_;
+    QSlider* cursore_;
+    QLabel* ora_;
     QPushButton* esporta_;
     DisegnoDoveGuardare* disegno_;
     std::optional<luogo::LuogoNominato> luogo_;
     QDate data_;
     std::optional<cielo::GiornoCielo> giorno_;
+    std::optional<cielo::Arco> arco_;  // the slider's stretch, Julian Days (UT)
+    std::optional<double> crepuscolo_; // the civil twilight's moment (or the Sun's lowest)
     std::optional<grafici::CieloDelCrepuscolo> cielo_;
 };
 
