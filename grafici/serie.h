@@ -9,13 +9,13 @@
 #include "grafici/sovrapposizione.h"
 
 #include <QChart>
-#include <QDateTimeAxis>
+#include <QAbstractAxis>
 #include <QValueAxis>
 
 namespace grafici {
 
 struct Assi {
-    QDateTimeAxis* date;
+    QAbstractAxis* date; // its values are grafici::Ascissa's
     QValueAxis* valori;
 };
 

@@ -3,7 +3,9 @@
 #include "grafici/etichette.h"
 
 #include <QFontMetricsF>
+#include <QLineSeries>
 #include <QPainter>
+#include <QScatterSeries>
 
 #include <algorithm>
 
@@ -35,6 +37,33 @@ void Sovrapposizione::Fascia(std::optional<std::pair<double, double>> ascisse, Q
     update();
 }
 
+Ostacoli Sovrapposizione::Ostacoli() const {
+    grafici::Ostacoli ostacoli;
+    const QRectF area = grafico_->plotArea();
+    for (QAbstractSeries* s : grafico_->series()) {
+        if (!s->isVisible()) {
+            continue;
+        }
+        if (auto* segni = qobject_cast<QScatterSeries*>(s)) {
+            const double lato = segni->markerSize();
+            for (const QPointF& v : segni->points()) {
+                const QPointF p = grafico_->mapToPosition(v, s);
+                if (area.contains(p)) {
+                    ostacoli.segni.emplace_back(p.x() - lato / 2, p.y() - lato / 2, lato, lato);
+                }
+            }
+        } else if (auto* linea = qobject_cast<QLineSeries*>(s)) {
+            QPolygonF punti;
+            punti.reserve(linea->count());
+            for (const QPointF& v : linea->points()) {
+                punti.append(grafico_->mapToPosition(v, s));
+            }
+            ostacoli.linee.push_back(std::move(punti));
+        }
+    }
+    return ostacoli;
+}
+
 std::vector<std::optional<QRectF>> Sovrapposizione::Riquadri() const {
     const QFontMetricsF metrica(carattere_);
     std::vector<Ancora> ancore;
@@ -44,7 +73,7 @@ std::vector<std::optional<QRectF>> Sovrapposizione::Riquadri() const {
                           QSizeF(metrica.horizontalAdvance(e.testo) + 2, metrica.height()),
                           e.sotto});
     }
-    return DisponiEtichette(ancore, grafico_->plotArea());
+    return DisponiEtichette(ancore, grafico_->plotArea(), Ostacoli());
 }
 
 QRectF Sovrapposizione::boundingRect() const {

@@ -3,6 +3,8 @@
 // mapping of values to positions when painted, so they follow every resize and scroll.
 #pragma once
 
+#include "grafici/etichette.h"
+
 #include <QChart>
 #include <QColor>
 #include <QFont>
@@ -34,6 +36,8 @@ class Sovrapposizione : public QGraphicsItem {
     // The rectangle each label of Elenco is drawn in now (chart coordinates), or none for
     // a label left out: none overlaps another or leaves the plot area.
     std::vector<std::optional<QRectF>> Riquadri() const;
+    // The chart's curves and markers as drawn now (chart coordinates): what no label covers.
+    grafici::Ostacoli Ostacoli() const;
     // Given: a place on the date axis, or none to hide the cursor.
     void Cursore(std::optional<double> ascissa);
     // Given: the first and last places on the date axis and the colour, or none.

@@ -4,7 +4,7 @@
 #include "grafici/stile.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsLinearLayout>
+#include <QGraphicsLayout>
 #include <QLegend>
 
 #include <algorithm>
@@ -24,19 +24,16 @@ const char* const TITOLI[] = {
 
 // Space around each chart, pixels: little, the three are stacked close; on the right
 // half a date label, for the last one.
-constexpr int MARGINE = 6;
+constexpr int MARGINE = 3;
 constexpr int MARGINE_DESTRO = 36;
 
-// The charts' shares of the height, top to bottom: the elongation chart, crowded with
-// markers and their dates, the most; the magnitude chart's share holds the date labels too.
-constexpr int STIRAMENTO[] = {13, 11, 11};
+// The plot areas' shares of the height the titles, legends and date labels leave, top to
+// bottom: the elongation chart, crowded with markers and their dates, the most.
+constexpr double QUOTE[] = {12, 11, 11};
 
 } // namespace
 
 Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
-    auto* colonna = new QGraphicsLinearLayout(Qt::Vertical, this);
-    colonna->setContentsMargins(0, 0, 0, 0);
-    colonna->setSpacing(0);
     // The titles and the legends a little smaller than the text around: the room goes to
     // the plot areas.
     QFont titolo;
@@ -45,7 +42,7 @@ Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
     QFont legenda;
     legenda.setPointSizeF(legenda.pointSizeF() * 0.85);
     for (int i = 0; i < 3; ++i) {
-        auto* g = new QChart;
+        auto* g = new QChart(this);
         g->setLocale(Italiano());
         g->setLocalizeNumbers(true);
         g->setTitle(QString::fromUtf8(TITOLI[i]));
@@ -67,8 +64,9 @@ Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
             piccolo.setPointSizeF(legenda.pointSizeF() * 0.92);
             g->legend()->setFont(piccolo);
         }
-        auto* x = new QDateTimeAxis;
-        x->setFormat(QStringLiteral("d MMM yyyy"));
+        // The dates' axis: a tick and a grid line on each month's first day, named there.
+        auto* x = new QCategoryAxis;
+        x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         // One axis of dates shared by the three: its dates written under the last chart.
         x->setLabelsVisible(i == Magnitudine);
         auto* y = new QValueAxis;
@@ -80,8 +78,6 @@ Tavola::Tavola(QGraphicsItem* genitore) : QGraphicsWidget(genitore) {
         date_[i] = x;
         valori_[i] = y;
         sovrapposizioni_[i] = new Sovrapposizione(g);
-        colonna->addItem(g);
-        colonna->setStretchFactor(g, STIRAMENTO[i]);
     }
     Colora(CartaDi(palette()));
 }
@@ -134,24 +130,55 @@ void Tavola::Inquadra(QDate da, QDate a) {
     // Half a day beyond the first and last noons: the first and last dates whole.
     const double inizio = Ascissa(da) - MS_GIORNO / 2;
     const double fine = Ascissa(a) + MS_GIORNO / 2;
-    for (QDateTimeAxis* x : date_) {
-        x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(inizio)),
-                    QDateTime::fromMSecsSinceEpoch(qint64(fine)));
+    for (QCategoryAxis* x : date_) {
+        x->setRange(inizio, fine);
     }
     Tacche();
 }
 
-// The date axis's ticks: about one a month, as many as the labels' width lets fit.
+// The date axis's ticks: on the first day of each month (the midnight that opens it), every
+// month, or every second, third or sixth as the labels' width lets fit; each named by its
+// month, January and the first also by its year.
 void Tavola::Tacche() {
     if (!da_.isValid()) {
         return;
     }
-    const double mesi = da_.daysTo(a_) / 30.44;
+    const double inizio = Ascissa(da_) - MS_GIORNO / 2;
+    const double fine = Ascissa(a_) + MS_GIORNO / 2;
     const double larghezza = grafici_[Magnitudine]->plotArea().width();
-    const int perLarghezza = std::max(2, int(larghezza / 95) + 1);
-    const int tacche = std::clamp(int(std::lround(mesi)) + 1, 2, std::min(13, perLarghezza));
-    for (QDateTimeAxis* x : date_) {
-        x->setTickCount(tacche);
+    const QFontMetricsF metrica(date_[Magnitudine]->labelsFont());
+    const double mesi = std::max(1.0, da_.daysTo(a_) / 30.44);
+    const double spazio = metrica.horizontalAdvance(QStringLiteral("set 2027")) * 1.3;
+    int passo = 1;
+    for (const int p : {1, 2, 3, 6, 12}) {
+        passo = p;
+        if (larghezza / (mesi / p) >= spazio) {
+            break;
+        }
+    }
+    const QLocale italiano = Italiano();
+    for (QCategoryAxis* x : date_) {
+        for (const QString& etichetta : x->categoriesLabels()) {
+            x->remove(etichetta);
+        }
+        x->setStartValue(inizio);
+    }
+    bool prima = true;
+    for (QDate mese(da_.year(), da_.month(), 1); mese <= a_; mese = mese.addMonths(1)) {
+        const double ascissa = Ascissa(mese) - MS_GIORNO / 2;
+        if (ascissa < inizio || (mese.month() - 1) % passo != 0) {
+            continue;
+        }
+        const QString nome = prima || mese.month() == 1
+                                 ? italiano.toString(mese, QStringLiteral("MMM yyyy"))
+                                 : italiano.toString(mese, QStringLiteral("MMM"));
+        prima = false;
+        for (QCategoryAxis* x : date_) {
+            x->append(nome, ascissa);
+        }
+    }
+    for (QCategoryAxis* x : date_) {
+        x->setRange(inizio, fine);
     }
 }
 
@@ -213,17 +240,32 @@ void Tavola::Allinea() {
         return;
     }
     allineando_ = true;
-    // Each chart laid out with the same margins; then each margin widened by what its axis
-    // labels take less than the widest's, and laid out again.
-    const auto disponi = [this](const std::array<QMargins, 3>& margini) {
-        layout()->activate();
+    // The charts stacked top to bottom at the heights given, each laid out with its margins.
+    std::array<double, 3> alti{};
+    alti.fill(size().height() / 3);
+    const auto disponi = [this, &alti](const std::array<QMargins, 3>& margini) {
+        double y = 0;
         for (int i = 0; i < 3; ++i) {
             grafici_[i]->setMargins(margini[i]);
+            grafici_[i]->setGeometry(QRectF(0, y, size().width(), alti[i]));
             grafici_[i]->layout()->invalidate();
             grafici_[i]->layout()->activate();
+            y += alti[i];
         }
     };
     const QMargins base(MARGINE, MARGINE, MARGINE_DESTRO, MARGINE);
+    // Each chart's height: what its title, legend and axes take, plus its share of the rest
+    // for its plot area, so that the plots, not the charts, share the room. Then each margin
+    // widened by what its axis labels take less than the widest's, and laid out again.
+    disponi({base, base, base});
+    double resto = size().height();
+    for (int i = 0; i < 3; ++i) {
+        resto -= grafici_[i]->size().height() - grafici_[i]->plotArea().height();
+    }
+    const double quote = QUOTE[0] + QUOTE[1] + QUOTE[2];
+    for (int i = 0; i < 3; ++i) {
+        alti[i] += std::max(0.0, resto) * QUOTE[i] / quote - grafici_[i]->plotArea().height();
+    }
     disponi({base, base, base});
     Passi();
     disponi({base, base, base});

@@ -8,7 +8,7 @@
 #include "grafici/stile.h"
 
 #include <QChart>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QGraphicsWidget>
 #include <QValueAxis>
 
@@ -60,7 +60,7 @@ class Tavola : public QGraphicsWidget {
     void Passi();
 
     std::array<QChart*, 3> grafici_{};
-    std::array<QDateTimeAxis*, 3> date_{};
+    std::array<QCategoryAxis*, 3> date_{};
     std::array<QValueAxis*, 3> valori_{};
     std::array<Sovrapposizione*, 3> sovrapposizioni_{};
     std::array<std::pair<double, double>, 3> valoriGrezzi_{}; // the range each chart needs

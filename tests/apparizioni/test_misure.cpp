@@ -5,13 +5,17 @@
 // day panel within its width; the charts' legends whole and the elongation chart tall
 // enough for its dated markers; the divider between the charts and the lists movable, and
 // left where the user puts it.
+#include "grafici/sovrapposizione.h"
 #include "grafici/stile.h"
 #include "ui/apparizioni/finestraapparizioni.h"
 #include "ui/apparizioni/modelloapparizioni.h"
 #include "ui/apparizioni/vistagrafici.h"
 #include "ui/applicazione.h"
 
+#include <QCategoryAxis>
 #include <QComboBox>
+#include <QLineSeries>
+#include <QScatterSeries>
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
@@ -21,15 +25,68 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-// The least height of the elongation chart's plot area, pixels (the date scroll bar of a
-// long range under it): room for a marker's date above and below the curves without the
-// two rows of labels overlapping.
-constexpr double ALTEZZA_ELONGAZIONE = 90;
+// The least height of each chart's plot area, pixels, on a laptop's 1366×768 screen and
+// larger (the date scroll bar of a long range under them): room for the curves, a few
+// ticks and a marker's date above and below them without the labels overlapping.
+constexpr double ALTEZZA_GRAFICO = 120;
+
+// The labels over a chart: inside its plot area, none on another, none crossed by a curve (each segment of each
+// line sampled every half pixel), each within a few lines of its own point; the labels
+// placed, counted. Returns: an empty text, or the first fault found.
+QString EtichetteLibere(QChart& grafico, const grafici::Sovrapposizione& sopra, int* poste) {
+    const auto riquadri = sopra.Riquadri();
+    const auto& elenco = sopra.Elenco();
+    *poste = 0;
+    for (std::size_t i = 0; i < riquadri.size(); ++i) {
+        if (!riquadri[i]) {
+            continue;
+        }
+        ++*poste;
+        const QRectF r = *riquadri[i];
+        for (std::size_t j = i + 1; j < riquadri.size(); ++j) {
+            if (riquadri[j] && riquadri[j]->intersects(r)) {
+                return QStringLiteral("«%1» sopra «%2»").arg(elenco[i].testo, elenco[j].testo);
+            }
+        }
+        if (!grafico.plotArea().contains(r)) {
+            return QStringLiteral("«%1» fuori dall'area del grafico").arg(elenco[i].testo);
+        }
+        const QPointF punto = grafico.mapToPosition(elenco[i].valore);
+        const double lontano = std::max({r.left() - punto.x(), punto.x() - r.right(),
+                                         r.top() - punto.y(), punto.y() - r.bottom(), 0.0});
+        if (lontano > 4 * r.height()) {
+            return QStringLiteral("«%1» a %2 px dal suo punto").arg(elenco[i].testo).arg(lontano);
+        }
+        const QRectF dentro = r.adjusted(0.5, 0.5, -0.5, -0.5);
+        for (QAbstractSeries* serie : grafico.series()) {
+            const auto* linea = qobject_cast<const QLineSeries*>(serie);
+            if (linea == nullptr || qobject_cast<const QScatterSeries*>(serie) != nullptr ||
+                !serie->isVisible()) {
+                continue;
+            }
+            const QList<QPointF> punti = linea->points();
+            for (qsizetype k = 1; k < punti.size(); ++k) {
+                const QPointF a = grafico.mapToPosition(punti[k - 1], serie);
+                const QPointF b = grafico.mapToPosition(punti[k], serie);
+                const int passi = std::max(1, int(QLineF(a, b).length() * 2));
+                for (int t = 0; t <= passi; ++t) {
+                    if (dentro.contains(a + (b - a) * (double(t) / passi))) {
+                        return QStringLiteral("«%1» attraversata da %2")
+                            .arg(elenco[i].testo, serie->objectName());
+                    }
+                }
+            }
+        }
+    }
+    return {};
+}
 
 class ProvaMisure : public QObject {
     Q_OBJECT
@@ -68,13 +125,14 @@ class ProvaMisure : public QObject {
                  qPrintable(QStringLiteral("%1x%2").arg(finestra_->width()).arg(finestra_->height())));
     }
 
-    // The charts readable as they open: the elongation chart's plot area tall enough for its
-    // markers and their dates, and every name in the three legends whole (Qt Charts cuts
-    // a name that does not fit short with "..."), over a year and over five, whose legends
-    // hold more kinds of event (occultations, Venus's greatest brilliancy).
+    // The charts readable as they open: each plot area tall enough for its curves, markers
+    // and their dates, and every name in the three legends whole (Qt Charts cuts a name
+    // that does not fit short with "..."), over six months, a year and five years, whose
+    // legends hold more kinds of event (occultations, Venus's greatest brilliancy).
     void graficiLeggibili_data() {
         QTest::addColumn<int>("durata");
         QTest::newRow("come si apre") << -1;
+        QTest::newRow("6 mesi") << 0;
         QTest::newRow("5 anni") << 3;
     }
 
@@ -105,8 +163,11 @@ class ProvaMisure : public QObject {
         const grafici::Tavola* tavola = vista->Tavola();
         for (const auto quale : {grafici::Tavola::Elongazione, grafici::Tavola::Altezza,
                                  grafici::Tavola::Magnitudine}) {
-            const QChart* grafico = tavola->Grafico(quale);
-            qInfo("grafico %d: area di %.0f px", int(quale), grafico->plotArea().height());
+            QChart* grafico = tavola->Grafico(quale);
+            const double alto = grafico->plotArea().height();
+            qInfo("grafico %d: area di %.0f px", int(quale), alto);
+            QVERIFY2(alto >= ALTEZZA_GRAFICO,
+                     qPrintable(QStringLiteral("grafico %1: area di %2 px").arg(int(quale)).arg(alto)));
             int nomi = 0;
             std::vector<QGraphicsItem*> voci{grafico->legend()};
             while (!voci.empty()) {
@@ -122,10 +183,37 @@ class ProvaMisure : public QObject {
                 }
             }
             QVERIFY(nomi >= 3);
+            // The dated labels free of each other and of the curves, beside their points;
+            // on the elongation chart every date in view labelled.
+            for (QGraphicsItem* figlio : grafico->childItems()) {
+                if (const auto* sopra = dynamic_cast<grafici::Sovrapposizione*>(figlio)) {
+                    int poste = 0;
+                    const QString guasto = EtichetteLibere(*grafico, *sopra, &poste);
+                    QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
+                    if (quale == grafici::Tavola::Elongazione) {
+                        const QRectF area = grafico->plotArea();
+                        const auto inVista = std::count_if(
+                            sopra->Elenco().begin(), sopra->Elenco().end(), [&](const auto& e) {
+                                const double x = grafico->mapToPosition(e.valore).x();
+                                return x >= area.left() && x <= area.right();
+                            });
+                        QVERIFY2(poste == inVista, qPrintable(QStringLiteral("%1 date di %2")
+                                                                  .arg(poste)
+                                                                  .arg(inVista)));
+                    }
+                }
+            }
+            // The date axis's ticks on months' first days, named by their months.
+            auto* date = qobject_cast<QCategoryAxis*>(grafico->axes(Qt::Horizontal).front());
+            QVERIFY(date != nullptr);
+            QVERIFY(date->count() >= 3);
+            for (const QString& nome : date->categoriesLabels()) {
+                const QDate giorno = grafici::DataDellAscissa(date->endValue(nome) + 43200000.0);
+                QCOMPARE(giorno.day(), 1);
+                QVERIFY2(nome.startsWith(grafici::Italiano().toString(giorno, QStringLiteral("MMM"))),
+                         qPrintable(nome));
+            }
         }
-        const double alto = tavola->Grafico(grafici::Tavola::Elongazione)->plotArea().height();
-        QVERIFY2(alto >= ALTEZZA_ELONGAZIONE,
-                 qPrintable(QStringLiteral("elongazione: area di %1 px").arg(alto)));
     }
 
     // Every column in view at once, each wider than its header's text; the planet of each
@@ -162,6 +250,7 @@ class ProvaMisure : public QObject {
     // opens and with the divider pushed as far towards the lists as it goes.
     void pannelloNellaLarghezza() {
         Controllo<QTableView>("Tabella")->selectRow(0);
+        Controllo<QTabWidget>("Elenchi")->setCurrentIndex(2);
         auto* pannello = Controllo<QWidget>("PannelloGiorno");
         QTRY_VERIFY(Controllo<QWidget>("FigureDelGiorno")->isVisible());
         auto* scorri = qobject_cast<QScrollArea*>(pannello->parentWidget()->parentWidget());

@@ -113,11 +113,11 @@ FinestraApparizioni::~FinestraApparizioni() = default;
 void FinestraApparizioni::CreaControlli() {
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
+    // Thin edges: on a small screen every row of pixels goes to the charts.
+    colonna->setContentsMargins(4, 2, 4, 0);
 
-    // Top: the place and the range.
-    auto* sopra = new QHBoxLayout;
+    // The place and the range, at the head of the right-hand column.
     luogo_ = new ModuloLuogo(centro);
-    sopra->addWidget(luogo_, 3);
     auto* intervallo = new QGroupBox(QStringLiteral("Intervallo"), centro);
     auto* modulo = new QFormLayout(intervallo);
     inizio_ = new CampoData(QDate::currentDate(), intervallo);
@@ -180,11 +180,11 @@ void FinestraApparizioni::CreaControlli() {
         altezza_->setEnabled(!visibilita);
     };
     abilita();
-    sopra->addWidget(intervallo, 1);
-    colonna->addLayout(sopra);
 
-    // Below: the charts on the left, and in a second page the horizon of the chosen day's
-    // twilight; the table and the day on the right.
+    // The charts on the left, the whole window's height theirs (on a laptop's 768 pixels
+    // each plot keeps room for its curves and labels), and in further pages the horizon of
+    // the chosen day's twilight and the transits; on the right the place, the range and,
+    // a page each, the table, the events and the chosen day.
     divisore_ = new QSplitter(Qt::Horizontal, centro);
     divisore_->setObjectName(QStringLiteral("Divisore"));
     auto* divisore = divisore_;
@@ -223,32 +223,28 @@ void FinestraApparizioni::CreaControlli() {
     // Each row's planet in its header, in view however far the table scrolls.
     tabella_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabella_->setAlternatingRowColors(true);
-    // The table above the day panel, the border between them movable; the panel scrolls
-    // rather than squeeze its discs on a small screen.
-    auto* tabellaEGiorno = new QSplitter(Qt::Vertical, destra);
-    auto* sopraTabella = new QWidget(tabellaEGiorno);
+    auto* sopraTabella = new QWidget(destra);
     auto* colonnaTabella = new QVBoxLayout(sopraTabella);
     colonnaTabella->setContentsMargins(0, 0, 0, 0);
     colonnaTabella->addWidget(titoloTabella);
     colonnaTabella->addWidget(tabella_, 1);
     pannello_ = new PannelloGiorno;
-    auto* scorriGiorno = new QScrollArea(tabellaEGiorno);
+    auto* scorriGiorno = new QScrollArea(destra);
     scorriGiorno->setAccessibleName(QStringLiteral("Il giorno scelto"));
     scorriGiorno->setWidget(pannello_);
     scorriGiorno->setWidgetResizable(true);
     scorriGiorno->setFrameShape(QFrame::NoFrame);
-    // The apparitions and the almanac's events, a page each.
-    auto* elenchi = new QTabWidget(tabellaEGiorno);
-    elenchi->setObjectName(QStringLiteral("Elenchi"));
-    elenchi->setAccessibleName(QStringLiteral("Apparizioni ed eventi"));
-    elenchi->addTab(sopraTabella, QStringLiteral("A&pparizioni"));
-    eventi_ = new ListaEventi(elenchi);
-    elenchi->addTab(eventi_, QStringLiteral("E&venti"));
-    tabellaEGiorno->addWidget(elenchi);
-    tabellaEGiorno->addWidget(scorriGiorno);
-    tabellaEGiorno->setStretchFactor(0, 1);
-    tabellaEGiorno->setStretchFactor(1, 3);
-    colonnaDestra->addWidget(tabellaEGiorno);
+    // The apparitions, the almanac's events and the chosen day, a page each.
+    elenchi_ = new QTabWidget(destra);
+    elenchi_->setObjectName(QStringLiteral("Elenchi"));
+    elenchi_->setAccessibleName(QStringLiteral("Apparizioni, eventi e il giorno scelto"));
+    elenchi_->addTab(sopraTabella, QStringLiteral("A&pparizioni"));
+    eventi_ = new ListaEventi(elenchi_);
+    elenchi_->addTab(eventi_, QStringLiteral("E&venti"));
+    elenchi_->addTab(scorriGiorno, QStringLiteral("Il giorno"));
+    colonnaDestra->addWidget(luogo_);
+    colonnaDestra->addWidget(intervallo);
+    colonnaDestra->addWidget(elenchi_, 1);
     // Room for the day panel's two discs side by side.
     destra->setMinimumWidth(2 * LATO_FIGURA.width() + 40 +
                             scorriGiorno->verticalScrollBar()->sizeHint().width());
@@ -297,7 +293,11 @@ void FinestraApparizioni::CreaControlli() {
             cursore_->setText(PannelloGiorno::Riassunto(dati_->giorni[*i]));
         }
     });
-    connect(vista_, &VistaGrafici::DataScelta, this, &FinestraApparizioni::Scegli);
+    // A date chosen on the charts: its day in view.
+    connect(vista_, &VistaGrafici::DataScelta, this, [this](QDate data) {
+        Scegli(data);
+        elenchi_->setCurrentIndex(PAGINA_GIORNO);
+    });
     connect(eventi_, &ListaEventi::EventoScelto, this, [this](QDate data) {
         vista_->PortaCursore(data);
         Scegli(data);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 
@@ -87,6 +88,8 @@ class FinestraApparizioni : public QMainWindow {
     VistaDoveGuardare* doveGuardare_ = nullptr;
     class SchedaTransiti* transiti_ = nullptr; // the "Transiti" page
     class ListaEventi* eventi_ = nullptr;      // the "Eventi" page beside the table
+    QTabWidget* elenchi_ = nullptr;            // the table's, the events' and the day's pages
+    static constexpr int PAGINA_GIORNO = 2;
     QLabel* stato_ = nullptr;
     QTimer attesa_;
 
