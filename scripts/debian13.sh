@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Pianeti Interni on Debian 13 (trixie), from the host, as root: in a minimal trixie tree
-# made with debootstrap, a clone of this checkout (HEAD, or the revision given) is built
-# (no benchmarks), its CTest suite run, and its Debian package made from the same build by
-# dpkg-buildpackage and checked with lintian; the .deb is then installed with apt into a
-# fresh copy of the minimal tree, both programs are run and it is removed. The sanitizers,
-# valgrind and the fuzz targets stay on the host (test.sh).
+# made with debootstrap, a clone of this checkout (HEAD, or the revision given) runs the
+# README's test command, ./test.sh (every test, the sanitizers, valgrind and the fuzz
+# targets included), then makes its Debian package from that build with dpkg-buildpackage
+# and runs lintian on it (scripts/pacchetto.sh); the .deb is then installed with apt into a
+# fresh copy of the minimal tree, both programs are run and it is removed.
 #
 # Trees, under ALBERI (default /var/cache/pianeti-interni, outside the clone), made once
 # and reused; a tree whose making was interrupted is made again:
@@ -124,7 +124,7 @@ if $SOLO_ALBERI; then
     exit 0
 fi
 in_albero "$COSTRUZIONE" "$CLONE/scripts/costruisci_pacchetto.sh"
-tempo "costruzione, prove e pacchetto" "$passo"
+tempo "test.sh e pacchetto" "$passo"
 smonta "$COSTRUZIONE"
 
 # The .deb into a fresh minimal tree, its dependencies from the archive: the packages that
