@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 using namespace cielo;
@@ -57,20 +58,25 @@ const char* Nome(TipoVisibilita t) {
 
 } // namespace
 
-// First and last visibility by the naked eye within 2 days for Mercury and 4 for Venus of
-// every one the reference sees for at least five minutes; none the reference does not have,
-// unless the planet's best margin that apparition is under 0.3 magnitude.
+// First and last visibility by the naked eye (as EventiVisibilita finds them from the place
+// and the dates) within 2 days for Mercury and 4 for Venus of every one the reference sees
+// for at least five minutes; none the reference does not have, unless the planet's best
+// margin that apparition is under 0.3 magnitude.
 TEST(Finestre, PrimaEUltimaVisibilitaComeIlRiferimento) {
     for (int l = 0; l < static_cast<int>(std::size(LUOGHI_VISIBILITA)); ++l) {
         const LuogoRiferimento& r = LUOGHI_VISIBILITA[l];
         const Luogo luogo{r.latitudine, r.longitudine, r.quota};
         const double inizio = InizioAnno(r.anno);
         const double fine = InizioAnno(r.anno + 1);
-        const auto giorni = GiorniVisibili(luogo, Date(r.longitudine, inizio - 150, fine + 150),
-                                           CondizioniPredefinite(r.quota), {OcchioNudo()});
+        const auto date = Date(r.longitudine, inizio - 150, fine + 150);
+        const auto condizioni = CondizioniPredefinite(r.quota);
+        const auto giorni = GiorniVisibili(luogo, date, condizioni, {OcchioNudo()});
+        const auto tutti = EventiVisibilita(luogo, date, condizioni);
         for (Pianeta p : PIANETI) {
             const double tolleranza = p == Pianeta::Mercurio ? 2 : 4;
-            const auto nostri = EventiVisibilita(giorni, p);
+            std::vector<EventoVisibilita> nostri;
+            std::copy_if(tutti.begin(), tutti.end(), std::back_inserter(nostri),
+                         [p](const EventoVisibilita& n) { return n.pianeta == p; });
             for (const EventoRiferimento& e : EVENTI_VISIBILITA) {
                 if (e.luogo != l || e.pianeta != p || e.minuti < 5) {
                     continue;
@@ -80,6 +86,17 @@ TEST(Finestre, PrimaEUltimaVisibilitaComeIlRiferimento) {
                 });
                 EXPECT_TRUE(trovato) << r.nome << " pianeta " << static_cast<int>(p) << " "
                                      << Nome(e.tipo) << " JD " << e.giorno;
+                // Found on the reference's own date: that evening's or morning's window
+                // whole, from the first moment seen to the last (found within 4 and 6
+                // minutes).
+                for (const auto& n : nostri) {
+                    if (n.tipo == e.tipo && std::abs(n.finestra.inizio - e.giorno) < 0.5) {
+                        EXPECT_NEAR((n.finestra.inizio - e.giorno) * 1440, 0, 6)
+                            << r.nome << " " << Nome(e.tipo) << " JD " << e.giorno;
+                        EXPECT_NEAR(n.finestra.Minuti(), e.minuti, 8)
+                            << r.nome << " " << Nome(e.tipo) << " JD " << e.giorno;
+                    }
+                }
             }
             for (const EventoVisibilita& n : nostri) {
                 if (n.finestra.inizio < inizio + tolleranza || n.finestra.inizio > fine - tolleranza) {
