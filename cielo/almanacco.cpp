@@ -1,6 +1,7 @@
 #include "cielo/almanacco.h"
 
 #include "cielo/radici.h"
+#include "cielo/registri_puliti.h"
 #include "cielo/transiti.h"
 
 #include "posizioni/delta_t.h"
@@ -448,6 +449,7 @@ std::vector<Evento> Eventi(double da, double a, std::span<const Corpo> pianeti,
     if (!(a > da)) {
         return {};
     }
+    RegistriPuliti();
     Ricerca r(da, a, CorpiLetti(pianeti, tipi));
     for (Corpo p : pianeti) {
         if (!posizioni::EPianeta(p)) {

@@ -4,6 +4,7 @@
 #include "cielo/giorno_nodi.h"
 #include "cielo/momenti.h"
 #include "cielo/nodi.h"
+#include "cielo/registri_puliti.h"
 #include "cielo/scena.h"
 #include "posizioni/intervallo.h"
 
@@ -53,6 +54,7 @@ struct Contesto {
     Pianeta quale;
     double mezzogiorno;
     double anno;
+    Coefficienti estinzione; // the date's, for the place's air
 };
 
 // One evening's or morning's fixed quantities: the planet's magnitude, its distance from
@@ -78,18 +80,19 @@ Serata SerataAl(const Contesto& c, double x, const std::optional<LunaDellaSera>&
     return s;
 }
 
-// Given: the context, the evening's quantities, x, days from noon, and evening or morning.
-// Returns: the margin (limit less magnitude) then and the planet's place; no margin when
-//          the planet is below the horizon or on the other side of the sky.
 struct Punto {
     std::optional<double> margine;
     Orizzontali posizione;
 };
 
-Punto PuntoAl(const Contesto& c, const Serata& s, double x, Momento momento) {
+// Given: the context, the evening's quantities, x, days from noon, evening or morning and
+//        the sine of the planet's altitude then (or not, found here).
+// Returns: the margin (limit less magnitude) then and the planet's place; no margin when
+//          the planet is below the horizon or on the other side of the sky.
+Punto PuntoAl(const Contesto& c, const Serata& s, double x, Momento momento, double seno) {
     // Below the horizon most of the night: told by the altitude's sine alone, before the
     // cost of the altitude and azimuth.
-    if (c.pianeta.SenoAltezza(x) < 0) {
+    if (seno < 0) {
         return {std::nullopt, {}};
     }
     const Orizzontali posizione = c.pianeta.Posizione(x);
@@ -111,8 +114,13 @@ Punto PuntoAl(const Contesto& c, const Serata& s, double x, Momento momento) {
     const Scena scena{posizione.altezza,  altezzaSole,    altezzaLuna,
                       s.distanzaSole,     s.distanzaLuna, s.luna.angoloFase,
                       c.luogo.latitudine, c.luogo.quota,  c.anno};
-    return {MagnitudineLimite(scena, c.condizioni, IndiceColore(c.quale)) - s.magnitudine,
+    return {MagnitudineLimite(scena, c.condizioni, IndiceColore(c.quale), c.estinzione) -
+                s.magnitudine,
             posizione};
+}
+
+Punto PuntoAl(const Contesto& c, const Serata& s, double x, Momento momento) {
+    return PuntoAl(c, s, x, momento, c.pianeta.SenoAltezza(x));
 }
 
 bool Visibile(const Punto& p) { return p.margine && *p.margine >= 0; }
@@ -140,7 +148,8 @@ void Percorri(const Contesto& c, const Serata& s, Momento momento, double da, do
     const auto al = [&](int i) { return std::min(da + i * PASSO, a); };
     for (int i = 0; i <= passi; ++i) {
         const double x = al(i);
-        if (const double seno = c.pianeta.SenoAltezza(x); seno < 0) {
+        const double seno = c.pianeta.SenoAltezza(x);
+        if (seno < 0) {
             const double sotto = -std::asin(seno) * ERFA_DR2D;
             const int sottoFinoA =
                 std::min(passi, i + static_cast<int>((sotto - 0.01) / SALITA_PER_PASSO));
@@ -150,7 +159,7 @@ void Percorri(const Contesto& c, const Serata& s, Momento momento, double da, do
             i = sottoFinoA;
             continue;
         }
-        if (visita(i, x, PuntoAl(c, s, x, momento))) {
+        if (visita(i, x, PuntoAl(c, s, x, momento, seno))) {
             return;
         }
     }
@@ -262,15 +271,18 @@ Intervalli IntervalliDi(const GiornoCielo& g, const Curva& sole) {
 class DataVisibile {
   public:
     // Given: the place, the date, the nodes kept over the dates, the air and the eye, and
-    // whether the planets' daylight culminations will be asked for.
+    // whether the record is whole, with the planets' daylight culminations, or only what the
+    // first and last visibilities need.
     DataVisibile(const Luogo& luogo, const GiornoLocale& giorno, Nodi& nodi,
-                 const Condizioni& condizioni, bool diGiorno)
-        : luogo_(luogo), condizioni_(condizioni), cielo_(GiornoDaiNodi(luogo, giorno, nodi)),
-          intorno_(nodi.Attorno(giorno.mezzogiorno)),
+                 const Condizioni& condizioni, Registro registro)
+        : luogo_(luogo), condizioni_(condizioni), intorno_(nodi.Attorno(giorno.mezzogiorno)),
+          cielo_(GiornoDaiNodi(luogo, giorno, intorno_, registro)),
           sole_(intorno_.corpi[static_cast<int>(Corpo::Sole)], giorno.mezzogiorno, luogo),
           pianeti_{Curva(intorno_.corpi[static_cast<int>(Corpo::Mercurio)], giorno.mezzogiorno, luogo),
                    Curva(intorno_.corpi[static_cast<int>(Corpo::Venere)], giorno.mezzogiorno, luogo)},
-          intervalli_(IntervalliDi(cielo_, sole_)), anno_(AnnoDecimale(giorno.mezzogiorno)) {
+          intervalli_(IntervalliDi(cielo_, sole_)), anno_(AnnoDecimale(giorno.mezzogiorno)),
+          estinzione_(CoefficientiEstinzione(condizioni.atmosfera, luogo.latitudine, luogo.quota,
+                                             anno_)) {
         // The Moon of the evening and of the morning, at each span's middle, for both planets.
         const auto lunaDi = [&](const std::optional<std::pair<double, double>>& span) {
             std::optional<LunaDellaSera> luna;
@@ -295,7 +307,7 @@ class DataVisibile {
                 mattina_[i] = SerataAl(
                     c, (intervalli_.mattina->first + intervalli_.mattina->second) / 2, lunaMattina);
             }
-            if (diGiorno) {
+            if (registro == Registro::Intero) {
                 const double culmine = pianeti_[i].Culminazione(transito, true);
                 const double altezzaSole = sole_.Posizione(culmine).altezza;
                 if (altezzaSole > ALTEZZA_SOLE_DI_GIORNO) {
@@ -356,7 +368,7 @@ class DataVisibile {
 
     Contesto ContestoDi(Pianeta p, const Condizioni& conStrumento) const {
         return {luogo_, conStrumento,          intorno_, sole_, pianeti_[static_cast<int>(p)],
-                p,      cielo_.mezzogiorno, anno_};
+                p,      cielo_.mezzogiorno, anno_, estinzione_};
     }
 
     // The span of the evening or the morning and the planet's quantities over it.
@@ -371,12 +383,13 @@ class DataVisibile {
 
     const Luogo& luogo_;
     const Condizioni& condizioni_;
-    GiornoCielo cielo_;
     Intorno intorno_;
+    GiornoCielo cielo_;
     Curva sole_;
     std::array<Curva, 2> pianeti_; // by Pianeta
     Intervalli intervalli_;
     double anno_;
+    Coefficienti estinzione_;
     std::array<std::optional<Serata>, 2> sera_, mattina_; // by Pianeta
     std::array<std::optional<Culmine>, 2> culmine_;
 };
@@ -398,12 +411,13 @@ std::vector<GiornoVisibile> GiorniVisibili(const Luogo& luogo, const std::vector
     for (const GiornoLocale& giorno : giorni) {
         posizioni::VerificaIntervallo(giorno.mezzogiorno);
     }
+    RegistriPuliti();
     Nodi nodi = NodiPer(giorni);
     const std::vector<Condizioni> conStrumento = ConStrumenti(condizioni, strumenti);
     std::vector<GiornoVisibile> risultato;
     risultato.reserve(giorni.size());
     for (const GiornoLocale& giorno : giorni) {
-        const DataVisibile data(luogo, giorno, nodi, condizioni, true);
+        const DataVisibile data(luogo, giorno, nodi, condizioni, Registro::Intero);
         GiornoVisibile v{data.Cielo(), {}, data.ConNotte()};
         v.strumenti.assign(strumenti.size(), {});
         for (Pianeta p : PIANETI) {
@@ -560,6 +574,7 @@ std::vector<EventoVisibilita> EventiVisibilita(const Luogo& luogo,
     for (const GiornoLocale& giorno : giorni) {
         posizioni::VerificaIntervallo(giorno.mezzogiorno);
     }
+    RegistriPuliti();
     constexpr Momento MOMENTI[] = {Momento::Sera, Momento::Mattina};
     const auto slot = [](GiornoVisibile& g, Pianeta p, Momento m) -> std::optional<FinestraVisibilita>& {
         VisibilitaPianeta& v = g.strumenti[0][static_cast<int>(p)];
@@ -591,7 +606,7 @@ std::vector<EventoVisibilita> EventiVisibilita(const Luogo& luogo,
         }
     };
     for (std::size_t i = 0; i < n; ++i) {
-        auto data = std::make_unique<DataVisibile>(luogo, giorni[i], nodi, condizioni, false);
+        auto data = std::make_unique<DataVisibile>(luogo, giorni[i], nodi, condizioni, Registro::Visibilita);
         GiornoVisibile g{data->Cielo(), {{}}, data->ConNotte()};
         for (Pianeta p : PIANETI) {
             for (Momento m : MOMENTI) {

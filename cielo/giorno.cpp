@@ -2,6 +2,7 @@
 #include "cielo/giorno_nodi.h"
 
 #include "cielo/momenti.h"
+#include "cielo/registri_puliti.h"
 #include "cielo/traiettoria.h"
 #include "posizioni/intervallo.h"
 
@@ -53,32 +54,41 @@ double ElongazioneConSegno(double pianeta[3], double sole[3], double obliquita) 
 } // namespace
 
 GiornoCielo GiornoDaiNodi(const Luogo& luogo, const GiornoLocale& giorno, Nodi& nodi) {
+    return GiornoDaiNodi(luogo, giorno, nodi.Attorno(giorno.mezzogiorno), Registro::Intero);
+}
+
+GiornoCielo GiornoDaiNodi(const Luogo& luogo, const GiornoLocale& giorno, const Intorno& intorno,
+                          Registro registro) {
+    const bool intero = registro == Registro::Intero;
     GiornoCielo g{};
     g.data = giorno.data;
     g.mezzogiorno = giorno.mezzogiorno;
-    const Intorno intorno = nodi.Attorno(giorno.mezzogiorno);
     const Curva sole(intorno.corpi[static_cast<int>(Corpo::Sole)], giorno.mezzogiorno, luogo);
     const double transito = sole.Culminazione(0, true);
     g.transitoSole = giorno.mezzogiorno + transito;
     const Traiettoria traiettoriaSole(sole, transito);
     g.tramontoSole = traiettoriaSole.Discesa(ORIZZONTE_SOLE);
-    g.fineCrepuscolo = traiettoriaSole.Discesa(CREPUSCOLO_CIVILE);
-    g.inizioCrepuscolo = traiettoriaSole.Salita(CREPUSCOLO_CIVILE);
     g.albaSole = traiettoriaSole.Salita(ORIZZONTE_SOLE);
-    g.sera = g.fineCrepuscolo ? g.fineCrepuscolo : NotteChiara(sole, transito + 0.5);
-    g.mattina = g.inizioCrepuscolo ? g.inizioCrepuscolo : NotteChiara(sole, transito - 0.5);
+    if (intero) {
+        g.fineCrepuscolo = traiettoriaSole.Discesa(CREPUSCOLO_CIVILE);
+        g.inizioCrepuscolo = traiettoriaSole.Salita(CREPUSCOLO_CIVILE);
+        g.sera = g.fineCrepuscolo ? g.fineCrepuscolo : NotteChiara(sole, transito + 0.5);
+        g.mattina = g.inizioCrepuscolo ? g.inizioCrepuscolo : NotteChiara(sole, transito - 0.5);
+    }
 
     auto vettoreSole = intorno.corpi[static_cast<int>(Corpo::Sole)].Valore(0);
     for (Pianeta p : PIANETI) {
         const int i = static_cast<int>(p);
         const Corpo corpo = CorpoDi(p);
         PianetaDelGiorno& d = g.pianeti[i];
-        const Curva curva(intorno.corpi[static_cast<int>(corpo)], giorno.mezzogiorno, luogo);
-        const Traiettoria traiettoria(curva, transito);
-        d.tramonto = traiettoria.Discesa(ORIZZONTE_PIANETA);
-        d.sorgere = traiettoria.Salita(ORIZZONTE_PIANETA);
-        d.sera = PosizioneAl(curva, g.sera);
-        d.mattina = PosizioneAl(curva, g.mattina);
+        if (intero) {
+            const Curva curva(intorno.corpi[static_cast<int>(corpo)], giorno.mezzogiorno, luogo);
+            const Traiettoria traiettoria(curva, transito);
+            d.tramonto = traiettoria.Discesa(ORIZZONTE_PIANETA);
+            d.sorgere = traiettoria.Salita(ORIZZONTE_PIANETA);
+            d.sera = PosizioneAl(curva, g.sera);
+            d.mattina = PosizioneAl(curva, g.mattina);
+        }
         // At noon: the magnitude and the fraction from the interpolated distances and
         // fraction; the elongation from the interpolated vectors.
         auto vettore = intorno.corpi[static_cast<int>(corpo)].Valore(0);
@@ -110,6 +120,7 @@ std::vector<GiornoCielo> Giorni(const Luogo& luogo, const std::vector<GiornoLoca
     for (const GiornoLocale& giorno : giorni) {
         posizioni::VerificaIntervallo(giorno.mezzogiorno);
     }
+    RegistriPuliti();
     Nodi nodi = NodiPer(giorni);
     std::vector<GiornoCielo> risultato;
     risultato.reserve(giorni.size());

@@ -2,6 +2,7 @@
 
 #include "cielo/almanacco.h"
 #include "cielo/radici.h"
+#include "cielo/registri_puliti.h"
 
 #include "posizioni/delta_t.h"
 #include "posizioni/intervallo.h"
@@ -186,6 +187,7 @@ std::vector<Occultazione> Occultazioni(double da, double a, std::span<const Corp
     if (!(a > da)) {
         return occultazioni;
     }
+    RegistriPuliti();
     // The conjunctions a day beyond the span, so that an occultation whose deepest moment
     // lies just inside is not lost to the parallax.
     const double inizio = std::max(da - 1, posizioni::GIORNO_GIULIANO_MINIMO);

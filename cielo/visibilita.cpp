@@ -185,8 +185,13 @@ double LuminositaCielo(const Scena& scena, const Coefficienti& k) {
 }
 
 double MagnitudineLimite(const Scena& scena, const Condizioni& condizioni, double indiceColore) {
-    const Coefficienti k = CoefficientiEstinzione(condizioni.atmosfera, scena.latitudine,
-                                                  scena.quotaM, scena.anno);
+    return MagnitudineLimite(scena, condizioni, indiceColore,
+                             CoefficientiEstinzione(condizioni.atmosfera, scena.latitudine,
+                                                    scena.quotaM, scena.anno));
+}
+
+double MagnitudineLimite(const Scena& scena, const Condizioni& condizioni, double indiceColore,
+                         const Coefficienti& k) {
     // The light comes down along the refracted ray: the point's apparent altitude.
     Scena apparente = scena;
     apparente.altezza = Apparente(scena.altezza, condizioni.atmosfera);

@@ -105,5 +105,9 @@ inline constexpr double INDICE_COLORE_VENERE = 0.82;
 //          that can be seen at the point (the extinction down to it included): the eye's
 //          threshold against the sky's brightness there, through the instrument.
 double MagnitudineLimite(const Scena& scena, const Condizioni& condizioni, double indiceColore);
+// The same, given the coefficients CoefficientiEstinzione makes for the scene's place and
+// year and the conditions' air: made once for the many moments of an evening.
+double MagnitudineLimite(const Scena& scena, const Condizioni& condizioni, double indiceColore,
+                         const Coefficienti& k);
 
 } // namespace cielo
