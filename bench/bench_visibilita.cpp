@@ -1,9 +1,11 @@
 // Visibility from Rome: twenty years of first and last visibilities by the naked eye (the
-// windows of every evening and morning from 150 days before to 150 days after, then the
-// apparitions paired by conjunction), the work of `effemeridi --eventi --luogo` for those
-// kinds; and a year of daily windows of both planets through the eye and binoculars, the
-// work of `effemeridi --visibilita --giorni 365`. The peer, swetest -hev for the same
-// events, is timed beside it by hand (README).
+// evenings and mornings from 150 days before to 150 days after, then the apparitions
+// paired by conjunction), the work of `effemeridi --eventi --luogo` for those kinds; and a
+// year of daily windows of both planets through the eye and binoculars, the work of
+// `effemeridi --visibilita --giorni 365`. The peer, swetest -hev1...4 for the same twenty
+// years and kinds (eight calls, -at0,15,40,0 -obs36,1), is timed beside it by hand
+// (docs/prestazioni.md): 5.2 to 6.1 s of user time against 0.24 to 0.29 s here, some 21
+// times slower (goal: 20 times); the year of windows 50 ms (goal: under 100 ms).
 #include "cielo/finestre.h"
 
 #include <benchmark/benchmark.h>

@@ -204,7 +204,8 @@ double MagnitudineLimite(const Scena& scena, const Condizioni& condizioni, doubl
     // pupil wider than the eye's wastes both; the glass loses some; one eye sees less than two.
     double fattorePunto = 1;  // divides the light of the point reaching the eye
     double fattoreCielo = 1;  // divides the sky's brightness seen
-    double pupilla = Pupilla(eta, cielo);
+    const double pupillaNuda = Pupilla(eta, cielo); // against the sky itself
+    double pupilla = pupillaNuda;
     if (!s.OcchioNudo()) {
         // The eye's pupil against the sky as seen through the eyepiece, a step refined.
         for (int i = 0; i < 2; ++i) {
@@ -226,7 +227,7 @@ double MagnitudineLimite(const Scena& scena, const Condizioni& condizioni, doubl
     // Age: the pupil's light against a young observer's under the same sky; acuity: a
     // sharper eye concentrates the point's light on fewer receptors.
     const double etaFattore =
-        std::pow(Pupilla(ETA_RIFERIMENTO, cielo) / Pupilla(eta, cielo), 2);
+        std::pow(Pupilla(ETA_RIFERIMENTO, cielo) / pupillaNuda, 2);
     const double acuita = 1 / std::pow(std::max(condizioni.occhio.snellen, 0.05), 2);
 
     const double soglia = Soglia(cielo / fattoreCielo, indiceColore) * fattorePunto * etaFattore * acuita;
