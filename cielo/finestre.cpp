@@ -589,7 +589,8 @@ std::vector<EventoVisibilita> EventiVisibilita(const Luogo& luogo,
         return slot(registri[i], p, m).has_value() != slot(registri[j], p, m).has_value() ||
                Est(registri[i], p) != Est(registri[j], p);
     };
-    std::array<std::array<int, 2>, 2> passo{}; // by Pianeta and Momento: where last seen
+    // By Pianeta and Momento: the moment's index where the planet was seen the date before.
+    std::array<std::array<int, 2>, 2> passo{{{-1, -1}, {-1, -1}}};
     std::unique_ptr<DataVisibile> prima;
     // The date before the last, now that both its neighbours are known: its windows whole
     // where a run of dates seen begins or ends.
@@ -614,6 +615,8 @@ std::vector<EventoVisibilita> EventiVisibilita(const Luogo& luogo,
                 if (auto visto = data->PresenzaDi(p, m, condizioni, ultimo)) {
                     ultimo = visto->passo;
                     slot(g, p, m) = visto->istante;
+                } else {
+                    ultimo = -1; // not seen: nowhere to look first the next date
                 }
             }
         }
