@@ -229,11 +229,15 @@ ricordato, solo le circostanze dal centro della Terra (in Tempo Universale).
 
 Dove guardare (con --dove-guardare): il disegno dell'orizzonte dal luogo alla fine
 del crepuscolo civile della sera della data locale dei cinque testi (con
---mattina all'inizio di quello del mattino): i punti cardinali, la scala delle
-altezze, il Sole sotto l'orizzonte, Mercurio, Venere e la Luna (con la sua fase)
-dove stanno, ciascuno con altezza e direzione.
+--mattina all'inizio di quello del mattino, con --ora all'ora scelta): i punti
+cardinali, la scala delle altezze, il Sole sotto l'orizzonte, Mercurio, Venere e
+la Luna (con la sua fase) dove stanno, ciascuno con altezza e direzione, e le
+stelle fino alla magnitudine 2,5 come riferimento.
       --dove-guardare=FILE  scrive il disegno in FILE (.png o .svg)
       --mattina        il crepuscolo del mattino invece di quello della sera
+      --ora=HH:MM      l'ora locale del disegno, nel fuso di --fuso, quel giorno;
+                       un'ora che l'orologio salta o ripete quel giorno è un
+                       errore
       --luogo=LAT,LON[,QUOTA]  il luogo, come con --osserva
       --fuso=ZONA      il fuso orario (predefinito: quello del sistema)
 

@@ -19,6 +19,7 @@
 #include "cli/transiti_ics.h"
 #include "cli/visibilita.h"
 #include "luogo/luogo.h"
+#include "luogo/ora_locale.h"
 #include "posizioni/intervallo.h"
 
 #include <cstdio>
@@ -319,15 +320,27 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
         case Modo::Occultazioni:
             OccultazioniDelLuogo(r, *luogo.osservatorio, out, separatore);
             break;
-        case Modo::DoveGuardare:
+        case Modo::DoveGuardare: {
+            const QDate data = PrimaData(r.inizio, luogo.osservatorio->fuso);
+            std::optional<double> momento;
+            if (r.ora) {
+                // A time the clock skips or shows twice that day names no one moment.
+                const luogo::MomentoDellOra m =
+                    luogo::MomentoLocale(data, *r.ora, luogo.osservatorio->fuso);
+                if (!m.giornoGiuliano) {
+                    err << "effemeridi: " << m.errore.toStdString() << '\n';
+                    return ESITO_ERRORE_USO;
+                }
+                momento = m.giornoGiuliano;
+            }
             if (const std::string errore = doveGuardare(
-                    {*luogo.osservatorio, PrimaData(r.inizio, luogo.osservatorio->fuso), r.mattina,
-                     *r.doveGuardare});
+                    {*luogo.osservatorio, data, r.mattina, *r.doveGuardare, momento});
                 !errore.empty()) {
                 err << "effemeridi: " << errore << '\n';
                 return ESITO_ERRORE_CALCOLO;
             }
             break;
+        }
         case Modo::Grafico:
             break;
         }

@@ -56,6 +56,7 @@ struct RichiestaDoveGuardare {
     QDate data;
     bool mattina;
     std::string file;
+    std::optional<double> momento; // --ora's moment that date (Julian Day, UT), else the twilight
 };
 
 // Draws the horizon of --dove-guardare; returns an empty text, or the reason in Italian why

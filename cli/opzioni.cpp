@@ -331,6 +331,7 @@ struct Opzioni {
     std::optional<std::string> grafico;
     std::optional<std::string> doveGuardare;
     bool mattina = false;
+    std::optional<QTime> ora;
     std::optional<cielo::Luogo> luogo;
     std::optional<std::string> fuso;
     std::optional<int> giorni;
@@ -354,6 +355,25 @@ std::string FileDisegno(const std::string& nome, const std::string& valore) {
         throw ErroreUso{nome + " vuole il nome di un file .png o .svg: '" + valore + "'"};
     }
     return valore;
+}
+
+// --ora: a time of day, H:MM or HH:MM, from 00:00 to 23:59.
+QTime OraDelGiorno(const std::string& valore) {
+    const auto dueCifre = [&valore](std::size_t da) {
+        return std::isdigit(static_cast<unsigned char>(valore[da])) &&
+               std::isdigit(static_cast<unsigned char>(valore[da + 1]));
+    };
+    const std::size_t punti = valore.find(':');
+    const bool forma = (punti == 1 || punti == 2) && valore.size() == punti + 3 &&
+                       std::isdigit(static_cast<unsigned char>(valore[0])) &&
+                       (punti == 1 || dueCifre(0)) && dueCifre(punti + 1);
+    const int ore = forma ? std::stoi(valore.substr(0, punti)) : -1;
+    const int minuti = forma ? std::stoi(valore.substr(punti + 1)) : -1;
+    if (ore < 0 || ore > 23 || minuti < 0 || minuti > 59) {
+        throw ErroreUso{"--ora vuole un'ora del giorno HH:MM, da 00:00 a 23:59: '" + valore +
+                        "'"};
+    }
+    return QTime(ore, minuti);
 }
 
 void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
@@ -403,6 +423,8 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
         o.grafico = FileDisegno(nome, valore);
     } else if (nome == "--dove-guardare") {
         o.doveGuardare = FileDisegno(nome, valore);
+    } else if (nome == "--ora") {
+        o.ora = OraDelGiorno(valore);
     } else {
         if (valore.empty()) {
             throw ErroreUso{"--png vuole il nome di un file"};
@@ -412,12 +434,12 @@ void Opzione(Opzioni& o, const std::string& nome, const std::string& valore) {
 }
 
 Opzioni Leggi(const std::vector<std::string>& argomenti) {
-    static const std::array<std::string, 21> CON_VALORE{
+    static const std::array<std::string, 22> CON_VALORE{
         "--dove-guardare", "--anni",           "--righe",     "--passo",   "--cerca",
         "--pianeta",       "--formato",        "--png",       "--scala",   "--luogo",
         "--fuso",          "--altezza-minima", "--giorni",    "--grafico", "--corpo",
         "--tipo",          "--strumento",      "--atmosfera", "--eta",     "--criterio",
-        "--promemoria"};
+        "--promemoria",    "--ora"};
     Opzioni o;
     bool soloTesti = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -659,8 +681,8 @@ void Transiti(const Opzioni& o, Richiesta& r) {
 }
 
 // --dove-guardare: the horizon at the evening's (or with --mattina the morning's) civil
-// twilight of the local date of the five texts, from the place; the options of the other
-// forms are refused by name.
+// twilight of the local date of the five texts, or at --ora's local time that date, from
+// the place; the options of the other forms are refused by name.
 void DoveGuardare(const Opzioni& o, Richiesta& r) {
     Rifiuta("--dove-guardare", {{o.osserva, "--osserva"},
                                 {o.apparizioni, "--apparizioni"},
@@ -682,6 +704,7 @@ void DoveGuardare(const Opzioni& o, Richiesta& r) {
     r.modo = Modo::DoveGuardare;
     r.doveGuardare = o.doveGuardare;
     r.mattina = o.mattina;
+    r.ora = o.ora;
     r.luogo = o.luogo;
     r.fuso = o.fuso;
 }
@@ -759,6 +782,12 @@ Richiesta Componi(const Opzioni& o) {
     }
     if (o.mattina && !o.doveGuardare) {
         throw ErroreUso{"--mattina vale solo con --dove-guardare"};
+    }
+    if (o.ora && !o.doveGuardare) {
+        throw ErroreUso{"--ora vale solo con --dove-guardare"};
+    }
+    if (o.ora && o.mattina) {
+        throw ErroreUso{"--ora sceglie già il momento: --mattina non vale con --ora"};
     }
     if (o.doveGuardare) {
         DoveGuardare(o, r);

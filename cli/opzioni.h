@@ -14,6 +14,8 @@
 #include "posizioni/corpi.h"
 #include "search/ricerca.h"
 
+#include <QTime>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +91,7 @@ struct Richiesta {
     std::optional<std::string> doveGuardare; // --dove-guardare: the horizon into this file
     bool mattina = false; // --mattina: the morning's twilight for --dove-guardare
                                         // (with --transiti: the first transit's picture)
+    std::optional<QTime> ora; // --ora: the local time of --dove-guardare's picture
     int anni = ANNI_TRANSITI;           // --transiti: the years searched
     std::optional<int> promemoria; // --promemoria: a calendar's reminder, minutes before
     // --posizioni: the bodies of each moment, in order (--corpo, or all four).

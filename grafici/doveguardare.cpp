@@ -366,10 +366,8 @@ QString TitoloDoveGuardare(const CieloDelCrepuscolo& cielo) {
     const QString giorno = Italiano().toString(cielo.data, QStringLiteral("dddd d MMMM yyyy"));
     const bool sera = cielo.quale == Crepuscolo::Sera;
     if (cielo.momentoScelto) {
-        return QStringLiteral("Dove guardare da %1: %2, %3 alle %4 (%5), Sole a %6")
-            .arg(NomeDelLuogo(cielo.luogo), giorno,
-                 sera ? QStringLiteral("sera") : QStringLiteral("mattina"), ora,
-                 QString::fromLatin1(cielo.luogo.fuso),
+        return QStringLiteral("Dove guardare da %1: %2 alle %3 (%4), Sole a %5")
+            .arg(NomeDelLuogo(cielo.luogo), giorno, ora, QString::fromLatin1(cielo.luogo.fuso),
                  Gradi(Di(cielo.astri, posizioni::Corpo::Sole).altezza));
     }
     return QStringLiteral("Dove guardare da %1: %2, %3 del crepuscolo civile alle %4 (%5)")

@@ -28,7 +28,8 @@ inline constexpr double ALTO_NOTA = 24;
 
 // Given: a sky. Returns: the heading, e.g. "Dove guardare da Roma: sabato 13 dicembre
 //        2026, fine del crepuscolo civile alle 17:04 (Europe/Rome)"; for a moment chosen,
-//        "…, sera alle 17:30 (Europe/Rome), Sole a −9,1°".
+//        "Dove guardare da Roma: sabato 13 dicembre 2026 alle 17:30 (Europe/Rome), Sole a
+//        −9,1°".
 QString TitoloDoveGuardare(const CieloDelCrepuscolo& cielo);
 
 // ProiezioneDelDisegno

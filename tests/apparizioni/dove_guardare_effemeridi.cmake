@@ -1,7 +1,8 @@
 # effemeridi --dove-guardare end to end: the horizon of Rome's evening and morning twilight
-# as PNG and SVG; the usage errors (a name that is neither, --mattina alone, an option of
-# another form) with exit 2; a day without civil twilight and a folder that is not there
-# with exit 1, and no file left in either case.
+# as PNG and SVG, and at a local time asked for with --ora; the usage errors (a name that is
+# neither, --mattina alone, an option of another form, an impossible time, a time the clock
+# skips or repeats that day) with exit 2; a day without civil twilight and a folder that is
+# not there with exit 1, and no file left in either case.
 # Given: -DPROGRAMMA=<effemeridi> -DCARTELLA=<scratch folder>.
 file(REMOVE_RECURSE ${CARTELLA})
 file(MAKE_DIRECTORY ${CARTELLA})
@@ -54,6 +55,32 @@ esegui(2 --mattina ${ROMA} --osserva 1 3 2025 12 0)
 rifiutato(${CARTELLA}/nessuno.png "--mattina vale solo con --dove-guardare")
 esegui(2 --dove-guardare ${CARTELLA}/righe.png --righe 3 ${ROMA} 1 3 2025 12 0)
 rifiutato(${CARTELLA}/righe.png "--righe non vale con --dove-guardare")
+
+# --ora: the picture at that local time, the Sun's altitude in the heading.
+esegui(0 --dove-guardare ${CARTELLA}/ora.svg ${ROMA} --ora 18:30 1 3 2025 12 0)
+file(READ ${CARTELLA}/ora.svg svg)
+if(NOT svg MATCHES "sabato 1 marzo 2025 alle 18:30 \\(Europe/Rome\\), Sole a −6,[0-9]°")
+    message(FATAL_ERROR "ora.svg: manca l'ora nel titolo")
+endif()
+foreach(caso "25:00" "12:61" "24:00" "7" "1230" "07:5" "-1:00" "ab:cd" "")
+    esegui(2 --dove-guardare ${CARTELLA}/ora_${caso}.png ${ROMA} --ora=${caso} 1 3 2025 12 0)
+    rifiutato(${CARTELLA}/ora_${caso}.png
+              "--ora vuole un'ora del giorno HH:MM, da 00:00 a 23:59: '${caso}'")
+endforeach()
+esegui(2 --dove-guardare ${CARTELLA}/salto.png ${ROMA} --ora 02:30 29 3 2026 12 0)
+rifiutato(${CARTELLA}/salto.png
+          "le 02:30 del 29 marzo 2026 non esistono nel fuso orario Europe/Rome: quel giorno l'orologio va avanti di un'ora")
+esegui(2 --dove-guardare ${CARTELLA}/doppia.png ${ROMA} --ora 02:30 25 10 2026 12 0)
+rifiutato(${CARTELLA}/doppia.png
+          "le 02:30 del 25 ottobre 2026 si ripetono due volte nel fuso orario Europe/Rome: quel giorno l'orologio torna indietro di un'ora")
+esegui(2 --dove-guardare ${CARTELLA}/howe.png --luogo -31.55,159.08 --fuso Australia/Lord_Howe
+       --ora 01:45 5 4 2026 12 0)
+rifiutato(${CARTELLA}/howe.png "le 01:45 del 5 aprile 2026 si ripetono due volte .*mezz'ora")
+esegui(0 --dove-guardare ${CARTELLA}/dopo.png ${ROMA} --ora 03:00 25 10 2026 12 0)
+esegui(2 --ora 18:30 ${ROMA} --osserva 1 3 2025 12 0)
+rifiutato(${CARTELLA}/nessuno.png "--ora vale solo con --dove-guardare")
+esegui(2 --dove-guardare ${CARTELLA}/mattina_ora.png --mattina --ora 06:00 ${ROMA} 1 3 2025 12 0)
+rifiutato(${CARTELLA}/mattina_ora.png "--ora sceglie già il momento")
 
 # Tromsø at midsummer: the Sun never goes 6 degrees down.
 esegui(1 --dove-guardare ${CARTELLA}/tromso.png --luogo 69.65,18.96 --fuso Europe/Oslo
