@@ -26,6 +26,18 @@ QString NomeVisione(Visione visione) {
     return {};
 }
 
+QString OrientamentoVisione(Visione visione) {
+    switch (visione) {
+    case Visione::Diritta:
+        return QStringLiteral("zenit in alto, est e ovest come in cielo");
+    case Visione::Capovolta:
+        return QStringLiteral("zenit in basso, est e ovest scambiati");
+    case Visione::Speculare:
+        return QStringLiteral("zenit in alto, est e ovest scambiati");
+    }
+    return {};
+}
+
 QTransform TrasformazioneVisione(Visione visione, QPointF centro) {
     QTransform t;
     switch (visione) {

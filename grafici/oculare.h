@@ -32,6 +32,11 @@ inline constexpr double CAMPO_OCULARE = 72;
 // "Telescopio (capovolta)", "Telescopio con diagonale (speculare)".
 QString NomeVisione(Visione visione);
 
+// Given: a view. Returns: how it stands on the sky, in words: "zenit in alto, est e ovest
+// come in cielo", "zenit in basso, est e ovest scambiati", "zenit in alto, est e ovest
+// scambiati".
+QString OrientamentoVisione(Visione visione);
+
 // TrasformazioneVisione
 // Given: a view and the centre of the field (pixels).
 // Returns: the map of the upright field onto that view: none; a half turn about the

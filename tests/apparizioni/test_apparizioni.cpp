@@ -644,8 +644,8 @@ class ProvaApparizioni : public QObject {
                  qPrintable(Controllo<QGroupBox>(F(), "PannelloGiorno")->title()));
     }
 
-    // A click on a date of a chart: the day panel for that date, with both discs drawn by
-    // the main window's drawing at the twilight of the planet's apparition.
+    // A click on a date of a chart: the day panel for that date, in view, with one picture
+    // of each planet, the eyepiece's, at the twilight of the planet's apparition.
     void clicSuUnaData() {
         // Six months in view: a date is a couple of pixels wide, so the pixel nearest its
         // noon lies within it.
@@ -672,24 +672,17 @@ class ProvaApparizioni : public QObject {
             QCOMPARE(jd,
                      std::round(*(sera ? giorno.fineCrepuscolo : giorno.inizioCrepuscolo) * 1440) /
                          1440);
-            const QDateTime ut = luogo::Momento(jd);
-            const astro::DataOra testi{
-                std::to_string(ut.date().day()), std::to_string(ut.date().month()),
-                std::to_string(ut.date().year()), std::to_string(ut.time().hour()),
-                std::to_string(ut.time().minute())};
-            const auto pianeta =
-                p == cielo::Pianeta::Mercurio ? ui::Pianeta::Mercurio : ui::Pianeta::Venere;
-            const QString didascalia = luogo::Momento(jd)
-                                           .toTimeZone(QTimeZone("Europe/Rome"))
-                                           .toString("d/M/yyyy  'ore' HH:mm");
-            const QImage atteso = ui::FiguraOsservazione(
-                pianeta, astro::OsservaPianeta(cielo::Elementi(p), astro::IstanteImmesso(testi)),
-                testi, 1, didascalia);
-            auto* disco = Controllo<ui::RiquadroImmagine>(F(), "Disco" + grafici::NomePianeta(p));
-            QCOMPARE(disco->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                     atteso.convertToFormat(QImage::Format_RGB32));
-            QVERIFY(!disco->accessibleDescription().isEmpty());
+            const QString ora = luogo::Momento(jd)
+                                    .toTimeZone(QTimeZone("Europe/Rome"))
+                                    .toString("HH:mm");
+            auto* campo =
+                Controllo<ui::CampoOculare>(F(), "Oculare" + grafici::NomePianeta(p));
+            QVERIFY(campo->isVisible());
+            QVERIFY2(campo->accessibleDescription().startsWith(grafici::NomePianeta(p) +
+                                                               " alle " + ora + ":"),
+                     qPrintable(campo->accessibleDescription()));
         }
+        QVERIFY(Controllo<QWidget>(F(), "PannelloGiorno")->findChildren<ui::RiquadroImmagine*>().isEmpty());
     }
 
     // A range beyond the precise positions' span: the computation's exception ends in an
@@ -730,7 +723,7 @@ class ProvaApparizioni : public QObject {
     }
 
     // The day panel from Sydney on the morning of 24 December 2025, Mercury a morning
-    // object: its disc captioned with the local date and time (the Universal Time is still
+    // object: its disc at the eyepiece captioned with the local time (the Universal Time is still
     // the 23rd), a column per planet whose rows line up, the azimuth with its compass
     // point, the apparent diameter and the constellation.
     void pannelloDelGiorno() {
@@ -746,23 +739,11 @@ class ProvaApparizioni : public QObject {
         QCOMPARE(luogo::Momento(jd).date(), QDate(2025, 12, 23));
         const QDateTime locale = luogo::Momento(jd).toTimeZone(QTimeZone("Australia/Sydney"));
         QCOMPARE(locale.date(), data);
-        QVERIFY(Controllo<QLabel>(F(), "DidascaliaMercurio")
-                    ->text()
-                    .startsWith("ore " + locale.toString("HH:mm") + " locali"));
-        const QDateTime ut = luogo::Momento(jd);
-        const astro::DataOra testi{"23", "12", "2025", std::to_string(ut.time().hour()),
-                                   std::to_string(ut.time().minute())};
-        const QImage atteso = ui::FiguraOsservazione(
-            ui::Pianeta::Mercurio,
-            astro::OsservaPianeta(cielo::Elementi(cielo::Pianeta::Mercurio),
-                                  astro::IstanteImmesso(testi)),
-            testi, 1, "24/12/2025  ore " + locale.toString("HH:mm"));
-        QCOMPARE(Controllo<ui::RiquadroImmagine>(F(), "DiscoMercurio")
-                     ->grab()
-                     .toImage()
-                     .convertToFormat(QImage::Format_RGB32),
-                 atteso.convertToFormat(QImage::Format_RGB32));
-
+        QVERIFY2(Controllo<ui::CampoOculare>(F(), "OculareMercurio")
+                     ->accessibleDescription()
+                     .startsWith("Mercurio alle " + locale.toString("HH:mm") + ":"),
+                 qPrintable(Controllo<ui::CampoOculare>(F(), "OculareMercurio")
+                                ->accessibleDescription()));
         // The rows: each planet's values in one column, Mercury's left of Venus's, every
         // row's two values on one line.
         const char* righe[] = {"Tramonto",       "Sorgere",       "AltezzaSera", "AzimutSera",

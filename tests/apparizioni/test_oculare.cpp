@@ -45,6 +45,17 @@ bool Illuminato(QRgb p) {
     return qGray(p) > 200;
 }
 
+// The bright limb from the zenith, from PyEphem, at a few places and moments.
+struct LemboRiferimento {
+    double jd;
+    double latitudine, longitudine, quota;
+    posizioni::Corpo corpo;
+    double lembo;
+};
+constexpr LemboRiferimento LEMBI[] = {
+#include "lembi_riferimento.inc"
+};
+
 grafici::AstroVisto Pianeta(double diametro, double fase, double lembo) {
     return {posizioni::Corpo::Venere, 10, 250, diametro, fase, lembo, -4.2};
 }
@@ -155,8 +166,27 @@ class ProvaOculare : public QObject {
                      lato);
     }
 
+    // Where the eyepiece puts the bright limb, zenith up (the bright limb's position angle
+    // less the parallactic angle), against PyEphem's, within a degree: north and south of
+    // the equator, east and west of Greenwich, evening and morning, both planets.
+    void lemboDalloZenit() {
+        for (const LemboRiferimento& r : LEMBI) {
+            const auto astri =
+                grafici::AstriVisti(r.jd, {r.latitudine, r.longitudine, r.quota});
+            const double lembo = grafici::Di(astri, r.corpo).lembo;
+            const double scarto = std::remainder(lembo - r.lembo, 360.0);
+            QVERIFY2(std::abs(scarto) < 1.0,
+                     qPrintable(QStringLiteral("JD %1 corpo %2: %3° invece di %4°")
+                                    .arg(r.jd, 0, 'f', 4)
+                                    .arg(int(r.corpo))
+                                    .arg(lembo)
+                                    .arg(r.lembo)));
+        }
+    }
+
     // The day panel shows both planets at the eyepiece, captioned with the local time of
-    // the disc's moment; the choice of view redraws them.
+    // the disc's moment, the view's orientation named over them; the choice of view
+    // redraws them.
     void nelPannello() {
         const grafici::Richiesta richiesta{
             {QStringLiteral("Roma"), {41.9, 12.5, 0}, "Europe/Rome"}, QDate(2025, 3, 1), 3};
@@ -175,8 +205,10 @@ class ProvaOculare : public QObject {
         QVERIFY(!scelta->accessibleName().isEmpty());
         const QString prima =
             pannello.findChild<ui::CampoOculare*>("OculareVenere")->accessibleDescription();
+        QVERIFY2(oculare->title().contains(QStringLiteral("zenit in alto")), qPrintable(oculare->title()));
         scelta->setCurrentIndex(int(grafici::Visione::Capovolta));
         QCOMPARE(oculare->Visione(), grafici::Visione::Capovolta);
+        QVERIFY2(oculare->title().contains(QStringLiteral("zenit in basso")), qPrintable(oculare->title()));
         QVERIFY(pannello.findChild<ui::CampoOculare*>("OculareVenere")->accessibleDescription() !=
                 prima);
     }

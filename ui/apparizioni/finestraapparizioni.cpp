@@ -18,7 +18,7 @@
 #include "ui/apparizioni/scorciatoie.h"
 #include "ui/apparizioni/vistadoveguardare.h"
 #include "ui/apparizioni/vistagrafici.h"
-#include "ui/disegnopianeta.h"
+#include "ui/apparizioni/vistaoculare.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -245,8 +245,8 @@ void FinestraApparizioni::CreaControlli() {
     colonnaDestra->addWidget(luogo_);
     colonnaDestra->addWidget(intervallo);
     colonnaDestra->addWidget(elenchi_, 1);
-    // Room for the day panel's two discs side by side.
-    destra->setMinimumWidth(2 * LATO_FIGURA.width() + 40 +
+    // Room for the day panel's two eyepiece fields side by side.
+    destra->setMinimumWidth(2 * CampoOculare::LATO + 60 +
                             scorriGiorno->verticalScrollBar()->sizeHint().width());
     divisore->addWidget(pagine);
     divisore->addWidget(destra);

@@ -1,7 +1,5 @@
 #include "ui/apparizioni/pannellogiorno.h"
 
-#include "astro/calendario.h"
-#include "astro/procedura.h"
 #include "grafici/stile.h"
 #include "luogo/luogo.h"
 #include "luogo/orologio.h"
@@ -9,10 +7,7 @@
 #include "posizioni/istante.h"
 #include "ui/apparizioni/frasevisibilita.h"
 #include "ui/apparizioni/vistaoculare.h"
-#include "ui/disegnopianeta.h"
-#include "ui/riquadroimmagine.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -87,19 +82,6 @@ QString Azimut(const std::optional<cielo::Orizzontali>& o) {
     return Gradi(o->azimut, 0) + u' ' + QString::fromLatin1(posizioni::Direzione(o->azimut));
 }
 
-// The five texts of a moment, Universal Time, to the minute, as the main window's boxes
-// would hold them.
-astro::DataOra Testi(double jd) {
-    const QDateTime ut = luogo::Momento(jd);
-    const auto t = [](int n) { return std::to_string(n); };
-    return {t(ut.date().day()), t(ut.date().month()), t(ut.date().year()), t(ut.time().hour()),
-            t(ut.time().minute())};
-}
-
-ui::Pianeta PianetaDisegno(cielo::Pianeta p) {
-    return p == cielo::Pianeta::Mercurio ? ui::Pianeta::Mercurio : ui::Pianeta::Venere;
-}
-
 posizioni::Corpo CorpoPosizioni(cielo::Pianeta p) {
     return p == cielo::Pianeta::Mercurio ? posizioni::Corpo::Mercurio : posizioni::Corpo::Venere;
 }
@@ -147,9 +129,10 @@ PannelloGiorno::PannelloGiorno(QWidget* genitore)
     for (int r = PRIMA_DEL_SOLE; r < PRIMA_DEI_PIANETI; ++r) {
         AggiungiRiga(Riga(r));
     }
-    // The planets' discs side by side across the panel, each under its name and over its
-    // caption, so that the two fit the panel's width; then the planets' columns of rows
-    // under their names.
+    // The planets' discs at the eyepiece side by side across the panel, then the planets'
+    // columns of rows under their names.
+    oculare_ = new VistaOculare(contenuto_);
+    griglia_->addWidget(oculare_, griglia_->rowCount(), 0, 1, 3);
     const auto nome = [this](cielo::Pianeta p) {
         auto* etichetta = new QLabel(QStringLiteral("<b><font color='%1'>%2</font></b>")
                                          .arg(grafici::Colore(p).darker(120).name(),
@@ -158,25 +141,9 @@ PannelloGiorno::PannelloGiorno(QWidget* genitore)
         etichetta->setTextFormat(Qt::RichText);
         return etichetta;
     };
-    auto* figure = new QHBoxLayout;
-    griglia_->addLayout(figure, griglia_->rowCount(), 0, 1, 3);
     const int nomi = griglia_->rowCount();
     for (const cielo::Pianeta p : cielo::PIANETI) {
-        const int i = int(p);
-        auto* colonnaDisco = new QVBoxLayout;
-        colonnaDisco->addWidget(nome(p), 0, Qt::AlignHCenter);
-        dischi_[i] = new RiquadroImmagine(SuperficieFigura(), contenuto_);
-        dischi_[i]->setObjectName(QStringLiteral("Disco") + grafici::NomePianeta(p));
-        colonnaDisco->addWidget(dischi_[i], 0, Qt::AlignHCenter);
-        didascalie_[i] = new QLabel(contenuto_);
-        didascalie_[i]->setObjectName(QStringLiteral("Didascalia") + grafici::NomePianeta(p));
-        didascalie_[i]->setWordWrap(true);
-        didascalie_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        didascalie_[i]->setFixedWidth(LATO_FIGURA.width());
-        colonnaDisco->addWidget(didascalie_[i], 0, Qt::AlignHCenter);
-        colonnaDisco->addStretch(1);
-        figure->addLayout(colonnaDisco);
-        griglia_->addWidget(nome(p), nomi, 1 + i, Qt::AlignHCenter);
+        griglia_->addWidget(nome(p), nomi, 1 + int(p), Qt::AlignHCenter);
     }
     for (int r = PRIMA_DEI_PIANETI; r < Righe; ++r) {
         if (r == PRIMA_DEL_MEZZOGIORNO) {
@@ -185,8 +152,6 @@ PannelloGiorno::PannelloGiorno(QWidget* genitore)
         }
         AggiungiRiga(Riga(r));
     }
-    oculare_ = new VistaOculare(contenuto_);
-    griglia_->addWidget(oculare_, griglia_->rowCount(), 0, 1, 3);
     colonna->addWidget(contenuto_);
     colonna->addStretch(1);
     Svuota();
@@ -270,28 +235,6 @@ void PannelloGiorno::Mostra(const grafici::DatiApparizioni& dati, std::size_t in
             QStringLiteral("%1; in latino %2 (%3)")
                 .arg(QString::fromUtf8(RIGHE[Costellazione].spiegazione),
                      QString::fromLatin1(c.nome), QString::fromLatin1(c.sigla)));
-
-        // The disc, captioned with the local date and time it stands for.
-        const double jd = MomentoDelDisco(g, p);
-        const astro::DataOra testi = Testi(jd);
-        const astro::OsservazionePianeta o =
-            astro::OsservaPianeta(cielo::Elementi(p), astro::IstanteImmesso(testi));
-        const QDateTime locale = luogo::Momento(jd).toTimeZone(fuso);
-        const QString didascalia = locale.toString(QStringLiteral("d/M/yyyy  'ore' HH:mm"));
-        dischi_[i]->Disegna([p, o, testi, didascalia](SuperficieDisegno& superficie) {
-            DisegnaOsservazione(superficie, PianetaDisegno(p), o, testi, didascalia);
-        });
-        dischi_[i]->setAccessibleName(grafici::NomePianeta(p));
-        dischi_[i]->setAccessibleDescription(DescrizioneOsservazione(PianetaDisegno(p), o));
-        const bool sera = d.elongazione > 0;
-        const bool crepuscolo =
-            sera ? g.fineCrepuscolo.has_value() : g.inizioCrepuscolo.has_value();
-        didascalie_[i]->setText(
-            QStringLiteral("ore %1 locali,\n%2")
-                .arg(locale.toString(QStringLiteral("HH:mm")),
-                     !crepuscolo ? QStringLiteral("mezzogiorno (nessun crepuscolo civile)")
-                     : sera      ? QStringLiteral("fine del crepuscolo civile")
-                                 : QStringLiteral("inizio del crepuscolo civile")));
     }
     oculare_->Mostra(dati.richiesta.luogo.luogo, fuso,
                      {MomentoDelDisco(g, cielo::Pianeta::Mercurio),

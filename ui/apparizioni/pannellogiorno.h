@@ -1,10 +1,10 @@
 // The day panel of the apparitions window: for one local date, first a sentence per planet
-// saying when it can be seen with the naked eye and binoculars; then a column per planet with
-// aligned rows: its disc drawn by the main window's own picture-box drawing at that
-// evening's end of civil twilight (or the morning's start, for a morning object), captioned
-// in the place's clock; its set and rise; its altitude and azimuth, with the compass
-// direction, at both twilights; its magnitude, phase, apparent diameter, elongation and
-// constellation at local noon. Above them the Sun's times, below them the eyepiece.
+// saying when it can be seen with the naked eye and binoculars; the Sun's times; each
+// planet's disc at the eyepiece, from the precise positions, at that evening's end of civil
+// twilight (or the morning's start, for a morning object); then a column per planet with
+// aligned rows: its set and rise; its altitude and azimuth, with the compass direction, at
+// both twilights; its magnitude, phase, apparent diameter, elongation and constellation at
+// local noon.
 #pragma once
 
 #include "cielo/giorno.h"
@@ -18,7 +18,6 @@
 
 namespace ui {
 
-class RiquadroImmagine;
 class VistaOculare;
 
 class PannelloGiorno : public QGroupBox {
@@ -71,8 +70,6 @@ class PannelloGiorno : public QGroupBox {
     QLabel* suggerimento_;
     QWidget* contenuto_;
     QGridLayout* griglia_;
-    std::array<RiquadroImmagine*, 2> dischi_{};
-    std::array<QLabel*, 2> didascalie_{};
     std::array<std::array<QLabel*, 2>, Righe> valori_{}; // the Sun's rows use the first
     std::array<QLabel*, 2> frasi_{}; // by planet: when it can be seen
     QLabel* ore_;

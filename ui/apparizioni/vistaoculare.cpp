@@ -122,6 +122,7 @@ void VistaOculare::Mostra(const cielo::Luogo& luogo, const QTimeZone& fuso,
 }
 
 void VistaOculare::Ridisegna() {
+    setTitle(QStringLiteral("All'oculare: ") + grafici::OrientamentoVisione(Visione()));
     for (const cielo::Pianeta p : cielo::PIANETI) {
         const int i = int(p);
         campi_[i]->Imposta(pianeti_[i], Visione());
