@@ -66,11 +66,11 @@ const Nodi::Nodo& Nodi::DelNumero(long long numero) {
         nodo.corpi[static_cast<int>(corpo)] = vettore(p);
         nodo.grandezze[static_cast<int>(pianeta)] = {p.distanzaDalSole, *p.fase};
     }
-    double pv[2][3];
-    eraMoon98(istante.Tt(), 0, pv);
+    double luna[3];
+    std::copy_n(istante.StatoTerra().luna[0], 3, luna);
     double precessione[3][3];
     eraPmat06(istante.Tt(), 0, precessione);
-    eraRxp(precessione, pv[0], nodo.luna.data());
+    eraRxp(precessione, luna, nodo.luna.data());
     nodo.obliquita = istante.ObliquitaVera() * ERFA_DD2R;
     const int i = prossimo_;
     prossimo_ = (prossimo_ + 1) % TENUTI;

@@ -27,8 +27,8 @@ inline constexpr std::size_t VETTORE_E_SIDERALE = 4;
 // maximum, which no polynomial through the nodes follows, while the fraction,
 // (1 + cos i) / 2, stays smooth.
 inline constexpr std::size_t GRANDEZZE_PIANETA = 2;
-// The Moon's geocentric vector, au: ERFA's eraMoon98 turned to the mean equator of date by
-// the precession. Its light needs its place to a degree or so; through seven nodes two days
+// The Moon's geocentric vector, au: ERFA's eraMoon98 (the one the Earth's state holds)
+// turned to the mean equator of date by the precession. Its light needs its place to a degree or so; through seven nodes two days
 // apart its direction stays within 0.001 degrees of eraMoon98's own.
 inline constexpr std::size_t VETTORE_LUNA = 3;
 

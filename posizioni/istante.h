@@ -81,6 +81,7 @@ class Istante {
     double Tt() const { return tt_; }          // Julian Day, TT = UT + Delta T
     double TempoSiderale() const;              // Greenwich apparent sidereal time, degrees
     double ObliquitaVera() const;              // true obliquity of the ecliptic, degrees
+    const Terra& StatoTerra() const { return terra_; } // the Earth's state, the Moon's with it
 
     // Di
     // Given: a body. Returns: its apparent place from the Earth's centre.
