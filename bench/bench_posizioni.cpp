@@ -3,8 +3,8 @@
 // phase, diameter, bright limb, magnitude, and from the place the topocentric place,
 // altitude, azimuth and its compass word), beside the same quantities from libnova's
 // VSOP87 and ELP 2000-82 series.
-#include "cli/formato_csv.h"
 #include "cli/posizioni.h"
+#include "esporta/formato_csv.h"
 #include "posizioni/direzione.h"
 #include "posizioni/istante.h"
 
@@ -56,7 +56,7 @@ void BM_PosizioniUnAnnoCsv(benchmark::State& state) {
     const std::vector<posizioni::Corpo> corpi(posizioni::CORPI.begin(), posizioni::CORPI.end());
     for (auto _ : state) {
         std::ostringstream csv;
-        cli::ScriviPosizioniCsv(
+        esporta::ScriviPosizioniCsv(
             csv, cli::CalcolaPosizioni(inizio, cli::Passo::Giorno, GIORNI, corpi, ROMA, {}));
         benchmark::DoNotOptimize(csv.str().data());
     }

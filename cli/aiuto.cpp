@@ -4,9 +4,9 @@
 #include "cielo/finestre.h"
 #include "cli/almanacco.h"
 #include "cli/eventi.h"
-#include "cli/formato_ics.h"
 #include "cli/istante_richiesto.h"
 #include "cli/opzioni.h"
+#include "esporta/formato_ics.h"
 
 namespace cli {
 
@@ -23,7 +23,8 @@ Le forme dal luogo e quelle precise (--osserva, --apparizioni, --visibilita,
 --grafico, --posizioni, --eventi, --occultazioni, --transiti, --dove-guardare)
 vogliono invece una data e un'ora che esistono: 31 2 2027 o 25 61 sono rifiutati.
 Senza i cinque testi partono da adesso, in Tempo Universale (o dall'istante ISO
-8601 della variabile )"+std::string(VARIABILE_ADESSO)+R"(, come 2025-03-01T18:30Z).
+8601 della variabile )" +
+           std::string(VARIABILE_ADESSO) + R"(, come 2025-03-01T18:30Z).
 
 Tabella (con --righe, --passo o --formato):
       --righe=N        N righe a partire dall'istante dato (predefinito 1, al
@@ -42,9 +43,9 @@ Ricerca:
            std::to_string(MASSIMO_EVENTI) + R"()
 La massima elongazione è est (sera) o ovest (mattina), la congiunzione inferiore
 (fase vicina a 0) o superiore (fase vicina a 1). La ricerca guarda avanti )" +
-           std::to_string(Orizzonte(MERCURIO)) + R"(
+           std::to_string(esporta::Orizzonte(esporta::MERCURIO)) + R"(
 giorni per Mercurio e )" +
-           std::to_string(Orizzonte(VENERE)) + R"( per Venere.
+           std::to_string(esporta::Orizzonte(esporta::VENERE)) + R"( per Venere.
 
 Cielo dal luogo (con --osserva, --apparizioni o --grafico): i cinque testi sono un
 istante in Tempo Universale; il primo giorno è la data locale di quell'istante nel
@@ -250,7 +251,8 @@ Uscita:
                        calendario iCalendar (RFC 5545), un evento per voce con
                        l'istante in UTC e un titolo in italiano
       --promemoria=MINUTI  con --formato ics, un promemoria (VALARM) MINUTI
-                       prima di ogni evento (da 0 a )" + std::to_string(PROMEMORIA_MASSIMO) + R"(); senza,
+                       prima di ogni evento (da 0 a )" +
+           std::to_string(esporta::PROMEMORIA_MASSIMO) + R"(); senza,
                        nessun promemoria
       --png=FILE       con gli otto testi, scrive in FILE i due riquadri della
                        finestra in un'immagine PNG, Mercurio a sinistra e Venere

@@ -24,7 +24,7 @@ std::vector<cielo::EventoVisibilita> Visibilita(double da, double a,
     };
     const QDate primo = data(da - GIORNI_ATTORNO_VISIBILITA);
     const QDate ultimo = data(a + GIORNI_ATTORNO_VISIBILITA);
-    auto condizioni = CondizioniDi(richiesta.condizioni, richiesta.luogo.quota);
+    auto condizioni = esporta::CondizioniDi(richiesta.condizioni, richiesta.luogo.quota);
     condizioni.strumento = richiesta.condizioni.strumento.value_or(cielo::OcchioNudo());
     std::vector<cielo::EventoVisibilita> eventi;
     for (const auto& e : cielo::EventiVisibilita(
@@ -48,15 +48,16 @@ std::vector<cielo::EventoVisibilita> Visibilita(double da, double a,
 
 } // namespace
 
-Almanacco CalcolaAlmanacco(const astro::DataOra& inizio, int giorni,
-                           const std::vector<posizioni::Corpo>& pianeti,
-                           const std::vector<cielo::TipoEvento>& tipi, const QTimeZone& fuso,
-                           std::optional<std::string> luogo,
-                           const std::optional<RichiestaVisibilita>& visibilita) {
+esporta::Almanacco CalcolaAlmanacco(const astro::DataOra& inizio, int giorni,
+                                    const std::vector<posizioni::Corpo>& pianeti,
+                                    const std::vector<cielo::TipoEvento>& tipi,
+                                    const QTimeZone& fuso, std::optional<std::string> luogo,
+                                    const std::optional<RichiestaVisibilita>& visibilita) {
     const double da = InizioPreciso(inizio);
     const double a = da + giorni;
     auto eventi = cielo::Eventi(da, a, pianeti, tipi);
-    Almanacco almanacco{std::move(eventi), OrologioDi(da, a, fuso), std::move(luogo), std::nullopt};
+    esporta::Almanacco almanacco{std::move(eventi), OrologioDi(da, a, fuso), std::move(luogo),
+                                 std::nullopt};
     if (visibilita) {
         almanacco.visibilita = Visibilita(da, a, pianeti, fuso, *visibilita);
     }

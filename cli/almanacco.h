@@ -5,7 +5,8 @@
 #include "astro/calendario.h"
 #include "cielo/almanacco.h"
 #include "cielo/finestre.h"
-#include "cli/condizioni.h"
+#include "esporta/almanacco.h"
+#include "esporta/condizioni.h"
 #include "luogo/orologio.h"
 
 #include <QTimeZone>
@@ -24,20 +25,12 @@ inline constexpr int MASSIMO_GIORNI_EVENTI = 73050;
 // the span lies within them (Venus is first seen weeks after its superior conjunction).
 inline constexpr int GIORNI_ATTORNO_VISIBILITA = 150;
 
-struct Almanacco {
-    std::vector<cielo::Evento> eventi;
-    luogo::Orologio orologio;        // the zone's clock over the span
-    std::optional<std::string> luogo; // the place named in the calendar's descriptions
-    // From a place: the first and last visibilities asked, sorted by their window's start.
-    std::optional<std::vector<cielo::EventoVisibilita>> visibilita;
-};
-
 // What the first and last visibilities are looked for: the place with its zone, the kinds
 // and the observing conditions.
 struct RichiestaVisibilita {
     cielo::Luogo luogo;
     std::vector<cielo::TipoVisibilita> tipi;
-    SceltaCondizioni condizioni;
+    esporta::SceltaCondizioni condizioni;
 };
 
 // CalcolaAlmanacco
@@ -49,10 +42,11 @@ struct RichiestaVisibilita {
 //          whose window opens within those days, paired by conjunctions within
 //          GIORNI_ATTORNO_VISIBILITA days of them.
 // Throws posizioni::FuoriIntervallo when the span leaves 1000-3000.
-Almanacco CalcolaAlmanacco(const astro::DataOra& inizio, int giorni,
-                           const std::vector<posizioni::Corpo>& pianeti,
-                           const std::vector<cielo::TipoEvento>& tipi, const QTimeZone& fuso,
-                           std::optional<std::string> luogo,
-                           const std::optional<RichiestaVisibilita>& visibilita = std::nullopt);
+esporta::Almanacco
+CalcolaAlmanacco(const astro::DataOra& inizio, int giorni,
+                 const std::vector<posizioni::Corpo>& pianeti,
+                 const std::vector<cielo::TipoEvento>& tipi, const QTimeZone& fuso,
+                 std::optional<std::string> luogo,
+                 const std::optional<RichiestaVisibilita>& visibilita = std::nullopt);
 
 } // namespace cli

@@ -6,9 +6,6 @@
 #include "astro/procedura.h"
 #include "cli/aiuto.h"
 #include "cli/almanacco.h"
-#include "cli/calendario_almanacco.h"
-#include "cli/formato_csv.h"
-#include "cli/formato_json.h"
 #include "cli/formato_testo.h"
 #include "cli/intervallo.h"
 #include "cli/occultazioni.h"
@@ -16,8 +13,11 @@
 #include "cli/osserva.h"
 #include "cli/posizioni.h"
 #include "cli/transiti.h"
-#include "cli/transiti_ics.h"
 #include "cli/visibilita.h"
+#include "esporta/calendario_almanacco.h"
+#include "esporta/formato_csv.h"
+#include "esporta/formato_json.h"
+#include "esporta/transiti_ics.h"
 #include "luogo/luogo.h"
 #include "luogo/ora_locale.h"
 #include "posizioni/intervallo.h"
@@ -62,40 +62,44 @@ void Scrivi(Formato formato, const Scrittori<T>& scrittori, const T& elementi, s
 }
 
 void Tabella(const Richiesta& r, std::ostream& out, std::string_view separatore) {
-    Scrivi<std::vector<RigaTabella>>(r.formato,
-                                     {ScriviTabellaTesto, ScriviTabellaCsv, ScriviTabellaJson},
-                                     cli::Tabella(r.inizio, r.passo, r.righe), out, separatore);
+    Scrivi<std::vector<esporta::RigaTabella>>(
+        r.formato, {ScriviTabellaTesto, esporta::ScriviTabellaCsv, esporta::ScriviTabellaJson},
+        cli::Tabella(r.inizio, r.passo, r.righe), out, separatore);
 }
 
 void Ricerca(const Richiesta& r, std::ostream& out, std::string_view separatore) {
-    std::vector<EventoTrovato> eventi;
+    std::vector<esporta::EventoTrovato> eventi;
     for (const auto& pianeta : r.pianeti) {
         const auto trovati = CercaEventi(pianeta, r.evento, r.inizio, r.righe);
         eventi.insert(eventi.end(), trovati.begin(), trovati.end());
     }
-    Scrivi<std::vector<EventoTrovato>>(
-        r.formato, {ScriviEventiTesto, ScriviEventiCsv, ScriviEventiJson}, eventi, out, separatore);
+    Scrivi<std::vector<esporta::EventoTrovato>>(
+        r.formato, {ScriviEventiTesto, esporta::ScriviEventiCsv, esporta::ScriviEventiJson}, eventi,
+        out, separatore);
 }
 
-void Osserva(const Richiesta& r, const Osservatorio& osservatorio, std::ostream& out,
+void Osserva(const Richiesta& r, const esporta::Osservatorio& osservatorio, std::ostream& out,
              std::string_view separatore) {
-    Scrivi<Osservazioni>(r.formato, {ScriviOsservaTesto, ScriviOsservaCsv, ScriviOsservaJson},
-                         cli::Osserva(r.inizio, r.righe, osservatorio), out, separatore);
+    Scrivi<esporta::Osservazioni>(
+        r.formato, {ScriviOsservaTesto, esporta::ScriviOsservaCsv, esporta::ScriviOsservaJson},
+        cli::Osserva(r.inizio, r.righe, osservatorio), out, separatore);
 }
 
-void Apparizioni(const Richiesta& r, const Osservatorio& osservatorio, std::ostream& out,
+void Apparizioni(const Richiesta& r, const esporta::Osservatorio& osservatorio, std::ostream& out,
                  std::string_view separatore) {
-    Scrivi<ElencoApparizioni>(r.formato,
-                              {ScriviApparizioniTesto, ScriviApparizioniCsv, ScriviApparizioniJson},
-                              CalcolaApparizioni(r.inizio, r.giorni, osservatorio, r.pianeti,
-                                                 r.criterio, r.altezzaMinima, r.condizioni),
-                              out, separatore);
+    Scrivi<esporta::ElencoApparizioni>(
+        r.formato,
+        {ScriviApparizioniTesto, esporta::ScriviApparizioniCsv, esporta::ScriviApparizioniJson},
+        CalcolaApparizioni(r.inizio, r.giorni, osservatorio, r.pianeti, r.criterio, r.altezzaMinima,
+                           r.condizioni),
+        out, separatore);
 }
 
-void Visibilita(const Richiesta& r, const Osservatorio& osservatorio, std::ostream& out,
+void Visibilita(const Richiesta& r, const esporta::Osservatorio& osservatorio, std::ostream& out,
                 std::string_view separatore) {
-    Scrivi<cli::Visibilita>(
-        r.formato, {ScriviVisibilitaTesto, ScriviVisibilitaCsv, ScriviVisibilitaJson},
+    Scrivi<esporta::Visibilita>(
+        r.formato,
+        {ScriviVisibilitaTesto, esporta::ScriviVisibilitaCsv, esporta::ScriviVisibilitaJson},
         CalcolaVisibilita(r.inizio, r.giorni, osservatorio, r.pianeti, r.condizioni), out,
         separatore);
 }
@@ -107,8 +111,9 @@ void PosizioniPrecise(const Richiesta& r, const std::optional<QTimeZone>& fuso, 
         osservatore =
             posizioni::Osservatore{r.luogo->latitudine, r.luogo->longitudine, r.luogo->quota};
     }
-    Scrivi<Posizioni>(
-        r.formato, {ScriviPosizioniTesto, ScriviPosizioniCsv, ScriviPosizioniJson},
+    Scrivi<esporta::Posizioni>(
+        r.formato,
+        {ScriviPosizioniTesto, esporta::ScriviPosizioniCsv, esporta::ScriviPosizioniJson},
         CalcolaPosizioni(r.inizio, r.passo, r.righe, r.corpi, osservatore, fuso, r.condizioni), out,
         separatore);
 }
@@ -116,7 +121,7 @@ void PosizioniPrecise(const Richiesta& r, const std::optional<QTimeZone>& fuso, 
 // The almanac; with `osservatorio` (a place given, or chosen for the first and last
 // visibilities) its place named in the calendar and the visibilities asked from there.
 void EventiAlmanacco(const Richiesta& r, const QTimeZone& fuso,
-                     const std::optional<Osservatorio>& osservatorio, std::ostream& out,
+                     const std::optional<esporta::Osservatorio>& osservatorio, std::ostream& out,
                      std::string_view separatore) {
     std::optional<std::string> luogo;
     std::optional<RichiestaVisibilita> visibilita;
@@ -129,24 +134,28 @@ void EventiAlmanacco(const Richiesta& r, const QTimeZone& fuso,
             visibilita = RichiestaVisibilita{osservatorio->luogo, r.tipiVisibilita, r.condizioni};
         }
     }
-    const Almanacco almanacco =
+    const esporta::Almanacco almanacco =
         CalcolaAlmanacco(r.inizio, r.giorni, CorpiDi(r.pianeti), r.tipi, fuso, luogo, visibilita);
     if (r.formato == Formato::Ics) {
-        ScriviCalendario(out, VociAlmanacco(almanacco),
-                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()), r.promemoria);
+        esporta::ScriviCalendario(out, esporta::VociAlmanacco(almanacco),
+                                  luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()),
+                                  r.promemoria);
         return;
     }
-    Scrivi<Almanacco>(r.formato, {ScriviAlmanaccoTesto, ScriviAlmanaccoCsv, ScriviAlmanaccoJson},
-                      almanacco, out, separatore);
+    Scrivi<esporta::Almanacco>(
+        r.formato,
+        {ScriviAlmanaccoTesto, esporta::ScriviAlmanaccoCsv, esporta::ScriviAlmanaccoJson},
+        almanacco, out, separatore);
 }
 
 // The transits of the request from the place (none: from the Earth's centre alone); with
 // --grafico the first one's picture, written before any table. Returns: an empty text, or
 // why the picture was not written.
-std::string TransitiDelLuogo(const Richiesta& r, const std::optional<Osservatorio>& osservatorio,
+std::string TransitiDelLuogo(const Richiesta& r,
+                             const std::optional<esporta::Osservatorio>& osservatorio,
                              const ScriviTransito& transito, std::ostream& out,
                              std::string_view separatore) {
-    const Transiti transiti = CalcolaTransiti(r.inizio, r.anni, r.pianeti, osservatorio);
+    const esporta::Transiti transiti = CalcolaTransiti(r.inizio, r.anni, r.pianeti, osservatorio);
     if (r.grafico) {
         if (transiti.transiti.empty()) {
             return "nessun transito negli anni cercati: nessun grafico scritto";
@@ -158,28 +167,32 @@ std::string TransitiDelLuogo(const Richiesta& r, const std::optional<Osservatori
         }
     }
     if (r.formato == Formato::Ics) {
-        ScriviCalendario(out, VociTransiti(transiti),
-                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()), r.promemoria);
+        esporta::ScriviCalendario(out, esporta::VociTransiti(transiti),
+                                  luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()),
+                                  r.promemoria);
         return {};
     }
-    Scrivi<Transiti>(r.formato, {ScriviTransitiTesto, ScriviTransitiCsv, ScriviTransitiJson},
-                     transiti, out, separatore);
+    Scrivi<esporta::Transiti>(
+        r.formato, {ScriviTransitiTesto, esporta::ScriviTransitiCsv, esporta::ScriviTransitiJson},
+        transiti, out, separatore);
     return {};
 }
 
 // The occultations of the request seen from the place, as a table or a calendar.
-void OccultazioniDelLuogo(const Richiesta& r, const Osservatorio& osservatorio, std::ostream& out,
-                          std::string_view separatore) {
-    const Occultazioni occultazioni =
+void OccultazioniDelLuogo(const Richiesta& r, const esporta::Osservatorio& osservatorio,
+                          std::ostream& out, std::string_view separatore) {
+    const esporta::Occultazioni occultazioni =
         CalcolaOccultazioni(r.inizio, r.giorni, r.pianeti, osservatorio);
     if (r.formato == Formato::Ics) {
-        ScriviCalendario(out, VociOccultazioni(occultazioni),
-                         luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()), r.promemoria);
+        esporta::ScriviCalendario(out, esporta::VociOccultazioni(occultazioni),
+                                  luogo::GiornoGiuliano(QDateTime::currentDateTimeUtc()),
+                                  r.promemoria);
         return;
     }
-    Scrivi<Occultazioni>(r.formato,
-                         {ScriviOccultazioniTesto, ScriviOccultazioniCsv, ScriviOccultazioniJson},
-                         occultazioni, out, separatore);
+    Scrivi<esporta::Occultazioni>(
+        r.formato,
+        {ScriviOccultazioniTesto, esporta::ScriviOccultazioniCsv, esporta::ScriviOccultazioniJson},
+        occultazioni, out, separatore);
 }
 
 // Esegui
@@ -301,9 +314,9 @@ int Esegui(const std::vector<std::string>& argomenti, std::ostream& out, std::os
         case Modo::Eventi: {
             // The remembered place's zone with it, unless one is named; else the one named
             // or the system's.
-            std::optional<Osservatorio> osservatorio = luogo.osservatorio;
+            std::optional<esporta::Osservatorio> osservatorio = luogo.osservatorio;
             if (r.luogo) {
-                osservatorio = Osservatorio{*r.luogo, *fuso};
+                osservatorio = esporta::Osservatorio{*r.luogo, *fuso};
             }
             EventiAlmanacco(r, osservatorio ? osservatorio->fuso : *fuso, osservatorio, out,
                             separatore);

@@ -27,7 +27,7 @@ using ScriviFigure =
 // What --grafico draws: the apparitions charts of `giorni` local dates from `primo`, seen
 // from the place in its zone, with the threshold altitude in degrees, into `file`.
 struct RichiestaGrafico {
-    Osservatorio osservatorio;
+    esporta::Osservatorio osservatorio;
     QDate primo;
     int giorni;
     double altezzaMinima;
@@ -41,7 +41,7 @@ using ScriviGrafico = std::function<std::string(const RichiestaGrafico& richiest
 // What --transiti --grafico draws: the transit seen from the place, into `file`.
 struct RichiestaTransito {
     cielo::Transito transito;
-    Osservatorio osservatorio;
+    esporta::Osservatorio osservatorio;
     std::string file;
 };
 
@@ -52,7 +52,7 @@ using ScriviTransito = std::function<std::string(const RichiestaTransito& richie
 // What --dove-guardare draws: the horizon from the place at the end of the evening's civil
 // twilight of the local date (at the start of the morning's with `mattina`), into `file`.
 struct RichiestaDoveGuardare {
-    Osservatorio osservatorio;
+    esporta::Osservatorio osservatorio;
     QDate data;
     bool mattina;
     std::string file;

@@ -2,13 +2,13 @@
 
 #include "astro/conversioni.h"
 #include "astro/pannello.h"
-#include "cli/campi_cielo.h"
-#include "cli/campi_posizioni.h"
-#include "cli/campi_transiti.h"
-#include "cli/campi_visibilita.h"
 #include "cli/colonne.h"
-#include "cli/condizioni.h"
-#include "cli/corpi.h"
+#include "esporta/campi_cielo.h"
+#include "esporta/campi_posizioni.h"
+#include "esporta/campi_transiti.h"
+#include "esporta/campi_visibilita.h"
+#include "esporta/condizioni.h"
+#include "esporta/corpi.h"
 #include "luogo/luogo.h"
 #include "posizioni/direzione.h"
 
@@ -117,10 +117,10 @@ std::string Cifre(const std::optional<double>& x, int decimali, std::string_view
 
 } // namespace
 
-void ScriviTabellaTesto(std::ostream& out, const std::vector<RigaTabella>& righe,
+void ScriviTabellaTesto(std::ostream& out, const std::vector<esporta::RigaTabella>& righe,
                         std::string_view separatore) {
-    std::vector<std::string> gruppi{"", "", std::string(MERCURIO.nome), "",
-                                    "", "", std::string(VENERE.nome)};
+    std::vector<std::string> gruppi{"", "", std::string(esporta::MERCURIO.nome), "",
+                                    "", "", std::string(esporta::VENERE.nome)};
     std::vector<std::string> nomi{"Data", "Ora UT"};
     std::vector<Al> allinea{Al::Sinistra, Al::Destra};
     for (int p = 0; p < 2; ++p) {
@@ -137,7 +137,7 @@ void ScriviTabellaTesto(std::ostream& out, const std::vector<RigaTabella>& righe
     ScriviColonne(out, {gruppi, nomi}, celle, allinea);
 }
 
-void ScriviEventiTesto(std::ostream& out, const std::vector<EventoTrovato>& eventi,
+void ScriviEventiTesto(std::ostream& out, const std::vector<esporta::EventoTrovato>& eventi,
                        std::string_view separatore) {
     std::vector<std::string> nomi{"Pianeta", "Evento", "Data", "Ora UT", "Giorni"};
     std::vector<Al> allinea{Al::Sinistra, Al::Sinistra, Al::Sinistra, Al::Destra, Al::Destra};
@@ -147,24 +147,24 @@ void ScriviEventiTesto(std::ostream& out, const std::vector<EventoTrovato>& even
     for (const auto& e : eventi) {
         std::vector<std::string> riga{std::string(e.pianeta.nome)};
         if (e.trovato) {
-            riga.insert(riga.end(), {std::string(DescrizioneEvento(e)), Data(e.data), Ora(e.data),
-                                     std::to_string(e.giorni)});
+            riga.insert(riga.end(), {std::string(esporta::DescrizioneEvento(e)), Data(e.data),
+                                     Ora(e.data), std::to_string(e.giorni)});
             AggiungiPannello(riga, e.osservazione, separatore);
         } else {
-            riga.push_back("nessuna " + std::string(DescrizioneEvento(e)) + " entro " +
-                           std::to_string(Orizzonte(e.pianeta)) + " giorni");
+            riga.push_back("nessuna " + std::string(esporta::DescrizioneEvento(e)) + " entro " +
+                           std::to_string(esporta::Orizzonte(e.pianeta)) + " giorni");
         }
         celle.push_back(std::move(riga));
     }
     ScriviColonne(out, {nomi}, celle, allinea);
 }
 
-void ScriviOsservaTesto(std::ostream& out, const Osservazioni& osservazioni,
+void ScriviOsservaTesto(std::ostream& out, const esporta::Osservazioni& osservazioni,
                         std::string_view separatore) {
     std::vector<std::string> gruppi{"", "Sole"};
     std::vector<std::string> nomi{"Data", "Tramonto", "Fine crep.", "Inizio crep.", "Alba"};
     std::vector<Al> allinea{Al::Sinistra, Al::Destra, Al::Destra, Al::Destra, Al::Destra};
-    for (const auto& pianeta : PIANETI) {
+    for (const auto& pianeta : esporta::PIANETI) {
         gruppi.resize(nomi.size());
         gruppi.push_back(std::string(pianeta.nome));
         Accoda(nomi, {"Tramonto", "Sorge", "Alt. sera", "Az. sera", "Alt. matt.", "Az. matt.",
@@ -179,7 +179,7 @@ void ScriviOsservaTesto(std::ostream& out, const Osservazioni& osservazioni,
                                       OraLocale(g.fineCrepuscolo, orologio, giorno),
                                       OraLocale(g.inizioCrepuscolo, orologio, giorno),
                                       OraLocale(g.albaSole, orologio, giorno)};
-        for (const auto& pianeta : PIANETI) {
+        for (const auto& pianeta : esporta::PIANETI) {
             const auto& p = g.DelPianeta(pianeta.celeste);
             Accoda(riga, {OraLocale(p.tramonto, orologio, giorno), OraLocale(p.sorgere, orologio, giorno),
                           Gradi(p.sera, &cielo::Orizzontali::altezza, 1, separatore),
@@ -194,7 +194,7 @@ void ScriviOsservaTesto(std::ostream& out, const Osservazioni& osservazioni,
     ScriviColonne(out, {gruppi, nomi}, celle, allinea);
 }
 
-void ScriviApparizioniTesto(std::ostream& out, const ElencoApparizioni& elenco,
+void ScriviApparizioniTesto(std::ostream& out, const esporta::ElencoApparizioni& elenco,
                             std::string_view separatore) {
     const std::vector<std::string> nomi{
         "Pianeta", "Apparizione", "Dal",          "Al",     "Migliore", "Alt.",    "Magn.",
@@ -204,19 +204,20 @@ void ScriviApparizioniTesto(std::ostream& out, const ElencoApparizioni& elenco,
                                   Al::Destra,   Al::Sinistra, Al::Sinistra, Al::Destra,
                                   Al::Sinistra};
     const std::string criterio =
-        elenco.strumento ? NomeStrumento(*elenco.strumento)
+        elenco.strumento ? esporta::NomeStrumento(*elenco.strumento)
                          : "altezza " + astro::TestoDoppio(elenco.altezzaMinima, separatore) + "°";
     Righe celle;
     for (std::size_t n = 0; n < elenco.apparizioni.size(); ++n) {
         const auto& a = elenco.apparizioni[n];
-        celle.push_back(
-            {std::string(DalCielo(a.pianeta).nome), ParolaMomento(a.momento), DataLocale(a.dal),
-             DataLocale(a.al), DataLocale(a.migliore), Cifre(a.altezzaMigliore, 1, separatore),
-             Cifre(a.magnitudineMigliore, 1, separatore, true),
-             Cifre(a.faseMigliore, 2, separatore),
-             Cifre(a.elongazioneMigliore, 1, separatore, true),
-             a.massimaElongazione ? DataLocale(*a.massimaElongazione) : ASSENTE,
-             a.intera ? "sì" : "no", Cifre(elenco.margini[n], 1, separatore, true), criterio});
+        celle.push_back({std::string(esporta::DalCielo(a.pianeta).nome),
+                         esporta::ParolaMomento(a.momento), DataLocale(a.dal), DataLocale(a.al),
+                         DataLocale(a.migliore), Cifre(a.altezzaMigliore, 1, separatore),
+                         Cifre(a.magnitudineMigliore, 1, separatore, true),
+                         Cifre(a.faseMigliore, 2, separatore),
+                         Cifre(a.elongazioneMigliore, 1, separatore, true),
+                         a.massimaElongazione ? DataLocale(*a.massimaElongazione) : ASSENTE,
+                         a.intera ? "sì" : "no", Cifre(elenco.margini[n], 1, separatore, true),
+                         criterio});
     }
     ScriviColonne(out, {nomi}, celle, allinea);
 }
@@ -226,7 +227,7 @@ const char* const AVVERTENZA_SOLE =
     "binocolo o il telescopio nel cielo attorno al Sole: un solo istante col Sole\n"
     "nell'oculare acceca.\n";
 
-void ScriviVisibilitaTesto(std::ostream& out, const Visibilita& visibilita,
+void ScriviVisibilitaTesto(std::ostream& out, const esporta::Visibilita& visibilita,
                            std::string_view separatore) {
     std::vector<std::string> gruppi{"", "",        "", "Sera", "", "", "", "", "",
                                     "", "Mattina", "", "",     "", "", "", "", "Di giorno"};
@@ -243,11 +244,11 @@ void ScriviVisibilitaTesto(std::ostream& out, const Visibilita& visibilita,
     Righe celle;
     for (const auto& g : visibilita.giorni) {
         const QDate data(g.cielo.data.anno, g.cielo.data.mese, g.cielo.data.giorno);
-        for (const Pianeta& p : visibilita.pianeti) {
+        for (const esporta::Pianeta& p : visibilita.pianeti) {
             for (std::size_t s = 0; s < visibilita.strumenti.size(); ++s) {
                 const auto& vp = g.Di(p.celeste, s);
                 std::vector<std::string> riga{DataLocale(g.cielo.data), std::string(p.nome),
-                                              NomeStrumento(visibilita.strumenti[s])};
+                                              esporta::NomeStrumento(visibilita.strumenti[s])};
                 for (const auto* f : {&vp.sera, &vp.mattina}) {
                     if (!*f) {
                         Accoda(riga, std::vector<std::string>(finestra.size(), ASSENTE));
@@ -281,7 +282,7 @@ void ScriviVisibilitaTesto(std::ostream& out, const Visibilita& visibilita,
     }
 }
 
-void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
+void ScriviPosizioniTesto(std::ostream& out, const esporta::Posizioni& posizioni,
                           std::string_view separatore) {
     const auto& orologio = posizioni.orologio;
     std::vector<std::string> gruppi{"", ""};
@@ -318,8 +319,8 @@ void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
                           OraLocale(r.giornoGiuliano, *orologio)});
         }
         Accoda(riga,
-               {std::string(NomeDi(p.corpo).nome), OreMinutiSecondi(p.ascensioneRetta, separatore),
-                GradiMinutiSecondi(p.declinazione),
+               {std::string(esporta::NomeDi(p.corpo).nome),
+                OreMinutiSecondi(p.ascensioneRetta, separatore), GradiMinutiSecondi(p.declinazione),
                 OreMinutiSecondi(p.ascensioneRettaJ2000, separatore),
                 GradiMinutiSecondi(p.declinazioneJ2000), Cifre(p.longitudine, 4, separatore),
                 Cifre(p.latitudine, 4, separatore, true), Cifre(p.distanza, 6, separatore),
@@ -334,14 +335,14 @@ void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
                     Cifre(t->altezzaApparente, 2, separatore, true),
                     Cifre(t->azimut, 2, separatore), std::string(posizioni::Direzione(t->azimut)),
                     Cifre(r.magnitudineLimite, 1, separatore, true),
-                    Cifre(Margine(r), 1, separatore, true)});
+                    Cifre(esporta::Margine(r), 1, separatore, true)});
         }
         celle.push_back(std::move(riga));
     }
     ScriviColonne(out, {gruppi, nomi}, celle, allinea);
 }
 
-void ScriviAlmanaccoTesto(std::ostream& out, const Almanacco& almanacco,
+void ScriviAlmanaccoTesto(std::ostream& out, const esporta::Almanacco& almanacco,
                           std::string_view separatore) {
     std::vector<std::string> nomi{"Data locale", "Ora",  "Pianeta",    "Evento",       "Elong. (°)",
                                   "Magn.",       "Fase", "Diam. (\")", "Separaz. (°)", "Long. (°)"};
@@ -363,7 +364,7 @@ void ScriviAlmanaccoTesto(std::ostream& out, const Almanacco& almanacco,
         const auto locale = orologio.AlMinuto(e.istante);
         std::vector<std::string> riga{DataLocale(luogo::DataLocale(locale.data)),
                                       OraLocale(e.istante, orologio),
-                                      std::string(NomeDi(e.pianeta).nome),
+                                      std::string(esporta::NomeDi(e.pianeta).nome),
                                       evento,
                                       Cifre(e.elongazione, 2, separatore, true),
                                       Cifre(e.magnitudine, 2, separatore, true),
@@ -378,13 +379,13 @@ void ScriviAlmanaccoTesto(std::ostream& out, const Almanacco& almanacco,
     }
     for (const auto& v : almanacco.visibilita.value_or(std::vector<cielo::EventoVisibilita>{})) {
         const auto& f = v.finestra;
-        const std::string evento = DescrizioneVisibilita(v.tipo);
+        const std::string evento = esporta::DescrizioneVisibilita(v.tipo);
         const auto locale = orologio.AlMinuto(f.inizio);
         righe.emplace_back(
             f.inizio,
             std::vector<std::string>{
                 DataLocale(luogo::DataLocale(locale.data)), OraLocale(f.inizio, orologio),
-                std::string(DalCielo(v.pianeta).nome), evento, ASSENTE,
+                std::string(esporta::DalCielo(v.pianeta).nome), evento, ASSENTE,
                 Cifre(f.magnitudine, 2, separatore, true), ASSENTE, ASSENTE, ASSENTE, ASSENTE,
                 OraLocale(f.inizio, orologio) + "–" + OraLocale(f.fine, orologio, locale.data),
                 OraLocale(f.migliore, orologio, locale.data),
@@ -411,7 +412,8 @@ void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,
     }
 }
 
-void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::string_view separatore) {
+void ScriviTransitiTesto(std::ostream& out, const esporta::Transiti& transiti,
+                         std::string_view separatore) {
     static const std::array<const char*, cielo::CONTATTI> MOMENTI{
         "Primo contatto", "Secondo contatto", "Massimo", "Terzo contatto", "Quarto contatto"};
     // A moment to the second on a clock, with its date: 13/11/2032 07:41:41.
@@ -427,12 +429,12 @@ void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::strin
         return durata ? Cifre(*durata, 1, separatore) + " min" : ASSENTE;
     };
     for (std::size_t n = 0; n < transiti.transiti.size(); ++n) {
-        const TransitoCalcolato& t = transiti.transiti[n];
+        const esporta::TransitoCalcolato& t = transiti.transiti[n];
         const auto& geo = t.transito.geocentrico;
         const double massimo = *geo.istanti[cielo::MASSIMO];
         const luogo::Orologio ut(QTimeZone::utc(), luogo::Momento(massimo - 1).date(),
                                  luogo::Momento(massimo + 1).date());
-        out << (n == 0 ? "" : "\n") << "Transito di " << NomeDi(t.transito.pianeta).nome;
+        out << (n == 0 ? "" : "\n") << "Transito di " << esporta::NomeDi(t.transito.pianeta).nome;
         Righe celle;
         if (!t.locale) {
             out << ", dal centro della Terra\n";
@@ -441,7 +443,7 @@ void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::strin
             }
             celle.push_back(
                 {"Separazione minima (\")", Cifre(geo.separazioneMinima, 1, separatore)});
-            celle.push_back({"Durata", minuti(Durata(geo))});
+            celle.push_back({"Durata", minuti(esporta::Durata(geo))});
             ScriviColonne(out, {{"", "Geocentrico (UT)"}}, celle, {Al::Sinistra, Al::Sinistra});
             continue;
         }
@@ -450,7 +452,7 @@ void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::strin
         out << ", visto da " << Cifre(luogo.latitudine, 4, separatore) << ", "
             << Cifre(luogo.longitudine, 4, separatore) << " ("
             << transiti.osservatorio->fuso.id().toStdString()
-            << "): " << ParolaVisibile(locale.visibile) << "\n";
+            << "): " << esporta::ParolaVisibile(locale.visibile) << "\n";
         for (int k = 0; k < cielo::CONTATTI; ++k) {
             celle.push_back({MOMENTI[k], momento(geo.istanti[k], ut),
                              momento(locale.contatti.istanti[k], transiti.orologio),
@@ -459,7 +461,8 @@ void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::strin
         }
         celle.push_back({"Separazione minima (\")", Cifre(geo.separazioneMinima, 1, separatore),
                          Cifre(locale.contatti.separazioneMinima, 1, separatore), "", ""});
-        celle.push_back({"Durata", minuti(Durata(geo)), minuti(Durata(locale.contatti)), "", ""});
+        celle.push_back({"Durata", minuti(esporta::Durata(geo)),
+                         minuti(esporta::Durata(locale.contatti)), "", ""});
         ScriviColonne(
             out,
             {{"", "Geocentrico (UT)", "Dal luogo (ora locale)", "Alt. Sole (°)", "Az. Sole (°)"}},
@@ -467,7 +470,7 @@ void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::strin
     }
 }
 
-void ScriviOccultazioniTesto(std::ostream& out, const Occultazioni& occultazioni,
+void ScriviOccultazioniTesto(std::ostream& out, const esporta::Occultazioni& occultazioni,
                              std::string_view separatore) {
     const cielo::Luogo& luogo = occultazioni.osservatorio.luogo;
     out << "Occultazioni lunari viste da " << Cifre(luogo.latitudine, 4, separatore) << ", "
@@ -486,7 +489,7 @@ void ScriviOccultazioniTesto(std::ostream& out, const Occultazioni& occultazioni
     for (const cielo::Occultazione& o : occultazioni.occultazioni) {
         const auto massimo = occultazioni.orologio.Locale(*o.istanti[cielo::MASSIMO]);
         celle.push_back({DataLocale(luogo::DataLocale(massimo.data)),
-                         std::string(NomeDi(o.pianeta).nome), ora(o.istanti[cielo::PRIMO]),
+                         std::string(esporta::NomeDi(o.pianeta).nome), ora(o.istanti[cielo::PRIMO]),
                          ora(o.istanti[cielo::SECONDO]), ora(o.istanti[cielo::MASSIMO]),
                          ora(o.istanti[cielo::TERZO]), ora(o.istanti[cielo::QUARTO]),
                          Cifre(o.altezzaLuna[cielo::MASSIMO], 1, separatore),

@@ -19,26 +19,26 @@
 namespace cli {
 
 // Date (day/month/year), UT time (hours:minutes) and both planets' four panel texts.
-void ScriviTabellaTesto(std::ostream& out, const std::vector<RigaTabella>& righe,
+void ScriviTabellaTesto(std::ostream& out, const std::vector<esporta::RigaTabella>& righe,
                         std::string_view separatore);
 
 // Planet, event, date, UT time, days from the start and the planet's four panel texts on
 // the day found; an event not found says so with the search's horizon.
-void ScriviEventiTesto(std::ostream& out, const std::vector<EventoTrovato>& eventi,
+void ScriviEventiTesto(std::ostream& out, const std::vector<esporta::EventoTrovato>& eventi,
                        std::string_view separatore);
 
 // Local date, the Sun's set, end and start of civil twilight and rise (local HH:MM), then
 // for each planet: set and rise, altitude and azimuth at the end of evening twilight and at
 // the start of morning twilight (degrees), magnitude, phase and signed elongation at local
 // noon. An event that does not happen is a dash.
-void ScriviOsservaTesto(std::ostream& out, const Osservazioni& osservazioni,
+void ScriviOsservaTesto(std::ostream& out, const esporta::Osservazioni& osservazioni,
                         std::string_view separatore);
 
 // Planet, evening or morning, first and last date, the best date with its altitude,
 // magnitude, phase and elongation, the date of the greatest elongation, whether the run
 // lies whole inside the dates searched; then the best margin (a dash for the altitude's
 // criterion) and the criterion: the instrument ("occhio nudo") or the altitude ("altezza 5°").
-void ScriviApparizioniTesto(std::ostream& out, const ElencoApparizioni& elenco,
+void ScriviApparizioniTesto(std::ostream& out, const esporta::ElencoApparizioni& elenco,
                             std::string_view separatore);
 
 // The windows of visibility: one row per local date, planet and instrument, with the
@@ -46,7 +46,7 @@ void ScriviApparizioniTesto(std::ostream& out, const ElencoApparizioni& elenco,
 // compass word and margin then, local HH:MM) and the culmination in daylight (local time,
 // altitude, the Sun's altitude, margin); a window that does not open is dashes. When a
 // planet is looked for in daylight, a warning against sweeping near the Sun follows.
-void ScriviVisibilitaTesto(std::ostream& out, const Visibilita& visibilita,
+void ScriviVisibilitaTesto(std::ostream& out, const esporta::Visibilita& visibilita,
                            std::string_view separatore);
 
 // Date and UT time, with a zone its local date and time, the body, apparent and J2000
@@ -55,7 +55,7 @@ void ScriviVisibilitaTesto(std::ostream& out, const Visibilita& visibilita,
 // magnitude, constellation; from a place the topocentric right ascension and declination,
 // geometric and apparent altitude, azimuth and its compass word. A quantity that does not
 // apply is a dash.
-void ScriviPosizioniTesto(std::ostream& out, const Posizioni& posizioni,
+void ScriviPosizioniTesto(std::ostream& out, const esporta::Posizioni& posizioni,
                           std::string_view separatore);
 
 // The eight panel texts, one a line: Mercury's, then Venus's.
@@ -66,7 +66,7 @@ void ScriviPannelli(std::ostream& out, const astro::TestiPannello& mercurio,
 // planet, the event, and the planet's figures then; with the first and last visibilities
 // (a row each at its window's start, with the magnitude) the window's columns: from-to,
 // the best moment, the altitude, azimuth and compass word then, and the margin.
-void ScriviAlmanaccoTesto(std::ostream& out, const Almanacco& almanacco,
+void ScriviAlmanaccoTesto(std::ostream& out, const esporta::Almanacco& almanacco,
                           std::string_view separatore);
 
 // The transits: one block each, headed by the planet, the place and how much of it is seen
@@ -74,12 +74,13 @@ void ScriviAlmanaccoTesto(std::ostream& out, const Almanacco& almanacco,
 // the place's (both to the second) and the Sun's altitude and azimuth then; the least
 // separations (") and the durations from I to IV (minutes). A contact that does not happen
 // is a dash.
-void ScriviTransitiTesto(std::ostream& out, const Transiti& transiti, std::string_view separatore);
+void ScriviTransitiTesto(std::ostream& out, const esporta::Transiti& transiti,
+                         std::string_view separatore);
 
 // The occultations of --occultazioni: the place, then one row each with the local date of
 // the deepest moment, the five moments to the second on the zone's clock, the Moon's and
 // the Sun's altitude at the deepest moment and the sky.
-void ScriviOccultazioniTesto(std::ostream& out, const Occultazioni& occultazioni,
+void ScriviOccultazioniTesto(std::ostream& out, const esporta::Occultazioni& occultazioni,
                              std::string_view separatore);
 
 } // namespace cli

@@ -17,15 +17,15 @@ double InizioPreciso(const astro::DataOra& inizio) {
     }
 }
 
-std::vector<posizioni::Corpo> CorpiDi(const std::vector<Pianeta>& pianeti) {
+std::vector<posizioni::Corpo> CorpiDi(const std::vector<esporta::Pianeta>& pianeti) {
     std::vector<posizioni::Corpo> corpi;
-    for (const Pianeta& p : pianeti) {
+    for (const esporta::Pianeta& p : pianeti) {
         corpi.push_back(cielo::CorpoPreciso(cielo::CorpoDi(p.celeste)));
     }
     return corpi;
 }
 
-posizioni::Osservatore OsservatoreDi(const Osservatorio& osservatorio) {
+posizioni::Osservatore OsservatoreDi(const esporta::Osservatorio& osservatorio) {
     return {osservatorio.luogo.latitudine, osservatorio.luogo.longitudine,
             osservatorio.luogo.quota};
 }

@@ -5,7 +5,7 @@
 
 #include "astro/calendario.h"
 #include "cli/osserva.h"
-#include "cli/pianeti.h"
+#include "esporta/pianeti.h"
 #include "luogo/orologio.h"
 #include "posizioni/corpi.h"
 #include "posizioni/istante.h"
@@ -24,10 +24,10 @@ namespace cli {
 double InizioPreciso(const astro::DataOra& inizio);
 
 // Given: planets as effemeridi names them. Returns: the same, as the precise positions do.
-std::vector<posizioni::Corpo> CorpiDi(const std::vector<Pianeta>& pianeti);
+std::vector<posizioni::Corpo> CorpiDi(const std::vector<esporta::Pianeta>& pianeti);
 
 // Given: the place of a request. Returns: the observer on the WGS84 ellipsoid.
-posizioni::Osservatore OsservatoreDi(const Osservatorio& osservatorio);
+posizioni::Osservatore OsservatoreDi(const esporta::Osservatorio& osservatorio);
 
 // Given: a span (Julian Days, UT) and a zone. Returns: the zone's clock over the local
 // dates of the span.

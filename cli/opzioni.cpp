@@ -2,9 +2,9 @@
 
 #include "astro/conversioni.h"
 #include "cli/almanacco.h"
-#include "cli/corpi.h"
-#include "cli/formato_ics.h"
 #include "cli/istante_richiesto.h"
+#include "esporta/corpi.h"
+#include "esporta/formato_ics.h"
 #include "luogo/gradi.h"
 #include "luogo/luogo.h"
 
@@ -31,20 +31,20 @@ constexpr std::array<Voce<Passo>, 3> PASSI{
 constexpr std::array<Voce<ricerca::Evento>, 2> EVENTI{
     {{"massima-elongazione", ricerca::Evento::MassimaElongazione},
      {"congiunzione", ricerca::Evento::Congiunzione}}};
-constexpr std::array<Voce<Pianeta>, 2> NOMI_PIANETI{
-    {{MERCURIO.chiave, MERCURIO}, {VENERE.chiave, VENERE}}};
+constexpr std::array<Voce<esporta::Pianeta>, 2> NOMI_PIANETI{
+    {{esporta::MERCURIO.chiave, esporta::MERCURIO}, {esporta::VENERE.chiave, esporta::VENERE}}};
 constexpr std::array<Voce<posizioni::Corpo>, 4> CORPI{
-    {{NOMI_CORPI[0].chiave, NOMI_CORPI[0].corpo},
-     {NOMI_CORPI[1].chiave, NOMI_CORPI[1].corpo},
-     {NOMI_CORPI[2].chiave, NOMI_CORPI[2].corpo},
-     {NOMI_CORPI[3].chiave, NOMI_CORPI[3].corpo}}};
+    {{esporta::NOMI_CORPI[0].chiave, esporta::NOMI_CORPI[0].corpo},
+     {esporta::NOMI_CORPI[1].chiave, esporta::NOMI_CORPI[1].corpo},
+     {esporta::NOMI_CORPI[2].chiave, esporta::NOMI_CORPI[2].corpo},
+     {esporta::NOMI_CORPI[3].chiave, esporta::NOMI_CORPI[3].corpo}}};
 constexpr std::array<Voce<Formato>, 4> FORMATI{{{"testo", Formato::Testo},
                                                 {"csv", Formato::Csv},
                                                 {"json", Formato::Json},
                                                 {"ics", Formato::Ics}}};
 
-constexpr std::array<Voce<Criterio>, 2> CRITERI{
-    {{"visibilita", Criterio::Visibilita}, {"altezza", Criterio::Altezza}}};
+constexpr std::array<Voce<esporta::Criterio>, 2> CRITERI{
+    {{"visibilita", esporta::Criterio::Visibilita}, {"altezza", esporta::Criterio::Altezza}}};
 
 constexpr std::array<const char*, 5> NOMI_TESTI{"GIORNO", "MESE", "ANNO", "ORE", "MINUTI"};
 
@@ -193,9 +193,10 @@ int Promemoria(const std::string& valore) {
     const auto [fine, errore] =
         std::from_chars(valore.data(), valore.data() + valore.size(), minuti);
     if (errore != std::errc{} || fine != valore.data() + valore.size() || minuti < 0 ||
-        minuti > PROMEMORIA_MASSIMO) {
+        minuti > esporta::PROMEMORIA_MASSIMO) {
         throw ErroreUso{"minuti di anticipo del promemoria non validi: '" + valore +
-                        "' (serve un intero da 0 a " + std::to_string(PROMEMORIA_MASSIMO) + ")"};
+                        "' (serve un intero da 0 a " + std::to_string(esporta::PROMEMORIA_MASSIMO) +
+                        ")"};
     }
     return minuti;
 }
@@ -313,7 +314,7 @@ struct Opzioni {
     std::string righeTesto; // as typed, for the message when there are too many
     std::optional<Passo> passo;
     std::optional<ricerca::Evento> evento;
-    std::optional<Pianeta> pianeta;
+    std::optional<esporta::Pianeta> pianeta;
     std::optional<posizioni::Corpo> corpo;
     std::optional<Formato> formato;
     std::optional<std::string> png;
@@ -338,8 +339,8 @@ struct Opzioni {
     std::string giorniTesto; // as typed, for the message when there are too many
     std::optional<double> altezzaMinima;
     bool visibilita = false;
-    SceltaCondizioni condizioni;
-    std::optional<Criterio> criterio;
+    esporta::SceltaCondizioni condizioni;
+    std::optional<esporta::Criterio> criterio;
     std::vector<std::string> testi;
 };
 
@@ -489,7 +490,7 @@ Opzioni Leggi(const std::vector<std::string>& argomenti) {
 }
 
 // Given: observing conditions chosen. Returns: the first of their options given.
-std::string PrimaCondizione(const SceltaCondizioni& c) {
+std::string PrimaCondizione(const esporta::SceltaCondizioni& c) {
     return c.strumento ? "--strumento" : c.atmosfera ? "--atmosfera" : "--eta";
 }
 
@@ -540,11 +541,13 @@ void DalLuogo(const Opzioni& o, Richiesta& r) {
         r.pianeti = {*o.pianeta};
     }
     // A threshold altitude asks for the altitude's criterion unless another is named.
-    r.criterio = o.criterio.value_or(o.altezzaMinima ? Criterio::Altezza : Criterio::Visibilita);
-    if (r.criterio == Criterio::Visibilita && o.altezzaMinima && r.modo == Modo::Apparizioni) {
+    r.criterio = o.criterio.value_or(o.altezzaMinima ? esporta::Criterio::Altezza
+                                                     : esporta::Criterio::Visibilita);
+    if (r.criterio == esporta::Criterio::Visibilita && o.altezzaMinima &&
+        r.modo == Modo::Apparizioni) {
         throw ErroreUso{"--altezza-minima vale solo con --criterio altezza"};
     }
-    if (r.criterio == Criterio::Altezza) {
+    if (r.criterio == esporta::Criterio::Altezza) {
         Rifiuta("--criterio altezza", {{o.condizioni.strumento.has_value(), "--strumento"},
                                        {o.condizioni.atmosfera.has_value(), "--atmosfera"},
                                        {o.condizioni.eta.has_value(), "--eta"}});

@@ -7,9 +7,9 @@
 #include "cielo/apparizioni.h"
 #include "cielo/coordinate.h"
 #include "cielo/finestre.h"
-#include "cli/condizioni.h"
-#include "cli/pianeti.h"
 #include "cli/tabella.h"
+#include "esporta/condizioni.h"
+#include "esporta/pianeti.h"
 #include "luogo/luogo.h"
 #include "posizioni/corpi.h"
 #include "search/ricerca.h"
@@ -73,8 +73,9 @@ struct Richiesta {
     int righe = 1;         // rows of the table, events per planet, or local dates observed
     Passo passo = Passo::Giorno;
     ricerca::Evento evento = ricerca::Evento::MassimaElongazione;
-    std::vector<Pianeta> pianeti{PIANETI.begin(), PIANETI.end()}; // searched, in order;
-                                                                  // or their apparitions
+    std::vector<esporta::Pianeta> pianeti{esporta::PIANETI.begin(),
+                                          esporta::PIANETI.end()}; // searched, in order;
+                                                                   // or their apparitions
     Formato formato = Formato::Testo;
     std::vector<cielo::TipoEvento> tipi{std::begin(cielo::TIPI_EVENTO),
                                         std::end(cielo::TIPI_EVENTO)}; // --tipo, for --eventi
@@ -96,8 +97,8 @@ struct Richiesta {
     std::optional<int> promemoria; // --promemoria: a calendar's reminder, minutes before
     // --posizioni: the bodies of each moment, in order (--corpo, or all four).
     std::vector<posizioni::Corpo> corpi{posizioni::CORPI.begin(), posizioni::CORPI.end()};
-    SceltaCondizioni condizioni; // --strumento, --atmosfera, --eta
-    Criterio criterio = Criterio::Visibilita; // --criterio, for --apparizioni
+    esporta::SceltaCondizioni condizioni;                       // --strumento, --atmosfera, --eta
+    esporta::Criterio criterio = esporta::Criterio::Visibilita; // --criterio, for --apparizioni
 };
 
 // The modes that observe from a place, in a time zone (--luogo and --fuso).

@@ -19,7 +19,8 @@ std::string LuogoScritto(const luogo::LuogoNominato& citta) {
                                 : citta.nome.toStdString() + " (" + coordinate + ")";
 }
 
-std::vector<cielo::GiornoCielo> Giorni(QDate primo, int quanti, const Osservatorio& osservatorio) {
+std::vector<cielo::GiornoCielo> Giorni(QDate primo, int quanti,
+                                       const esporta::Osservatorio& osservatorio) {
     return cielo::Giorni(osservatorio.luogo, luogo::GiorniLocali(primo, quanti, osservatorio.fuso));
 }
 
@@ -81,7 +82,7 @@ EsitoOsservatorio ScegliOsservatorio(const std::optional<cielo::Luogo>& luogo,
                     {}};
         }
     }
-    const Osservatorio osservatorio{scelto->luogo, *zona};
+    const esporta::Osservatorio osservatorio{scelto->luogo, *zona};
     if (luogo && fuso) {
         return {osservatorio, {}, {}};
     }
@@ -93,15 +94,16 @@ EsitoOsservatorio ScegliOsservatorio(const std::optional<cielo::Luogo>& luogo,
     return {osservatorio, {}, nota};
 }
 
-Osservazioni Osserva(const astro::DataOra& inizio, int quanti, const Osservatorio& osservatorio) {
+esporta::Osservazioni Osserva(const astro::DataOra& inizio, int quanti,
+                              const esporta::Osservatorio& osservatorio) {
     const QDate primo = PrimaData(inizio, osservatorio.fuso);
     return {Giorni(primo, quanti, osservatorio),
             luogo::Orologio(osservatorio.fuso, primo, primo.addDays(quanti - 1))};
 }
 
 std::vector<cielo::Apparizione> Apparizioni(const astro::DataOra& inizio, int quanti,
-                                            const Osservatorio& osservatorio,
-                                            const std::vector<Pianeta>& pianeti,
+                                            const esporta::Osservatorio& osservatorio,
+                                            const std::vector<esporta::Pianeta>& pianeti,
                                             double altezzaMinima) {
     const auto giorni = Giorni(PrimaData(inizio, osservatorio.fuso), quanti, osservatorio);
     std::vector<cielo::Apparizione> apparizioni;

@@ -5,7 +5,8 @@
 #include "astro/calendario.h"
 #include "cielo/apparizioni.h"
 #include "cielo/giorno.h"
-#include "cli/pianeti.h"
+#include "esporta/osservatorio.h"
+#include "esporta/pianeti.h"
 #include "luogo/orologio.h"
 
 #include <QTimeZone>
@@ -16,15 +17,10 @@
 
 namespace cli {
 
-struct Osservatorio {
-    cielo::Luogo luogo;
-    QTimeZone fuso;
-};
-
 // The place and zone to observe from, or the usage error that leaves none; and a line
 // for standard error naming the place and the zone whenever either was chosen for the user.
 struct EsitoOsservatorio {
-    std::optional<Osservatorio> osservatorio;
+    std::optional<esporta::Osservatorio> osservatorio;
     std::string errore;
     std::string nota;
 };
@@ -55,26 +51,21 @@ EsitoOsservatorio ScegliOsservatorio(const std::optional<cielo::Luogo>& luogo,
 // Throws posizioni::FuoriIntervallo for a moment beyond the calendar's range.
 QDate PrimaData(const astro::DataOra& inizio, const QTimeZone& fuso);
 
-// The records of local dates, with the zone's clock to write their moments.
-struct Osservazioni {
-    std::vector<cielo::GiornoCielo> giorni;
-    luogo::Orologio orologio;
-};
-
 // Osserva
 // Given: the five texts (a moment in UT, read leniently), how many local dates (>= 1) and
 //        the place and zone.
 // Returns: the records of that many local dates from the zone's date at that moment.
 // Throws posizioni::FuoriIntervallo outside 1000-3000.
-Osservazioni Osserva(const astro::DataOra& inizio, int quanti, const Osservatorio& osservatorio);
+esporta::Osservazioni Osserva(const astro::DataOra& inizio, int quanti,
+                              const esporta::Osservatorio& osservatorio);
 
 // Apparizioni
 // Given: as Osserva, the planets and the threshold altitude (degrees).
 // Returns: the planets' apparitions within those dates, planet by planet, each in order.
 // Throws posizioni::FuoriIntervallo outside 1000-3000.
 std::vector<cielo::Apparizione> Apparizioni(const astro::DataOra& inizio, int quanti,
-                                            const Osservatorio& osservatorio,
-                                            const std::vector<Pianeta>& pianeti,
+                                            const esporta::Osservatorio& osservatorio,
+                                            const std::vector<esporta::Pianeta>& pianeti,
                                             double altezzaMinima);
 
 } // namespace cli

@@ -34,13 +34,13 @@ QDate DataNelFuso(double giornoGiuliano, const QTimeZone& fuso) {
 
 } // namespace
 
-Posizioni CalcolaPosizioni(const astro::DataOra& inizio, Passo passo, int istanti,
-                           const std::vector<posizioni::Corpo>& corpi,
-                           const std::optional<posizioni::Osservatore>& osservatore,
-                           const std::optional<QTimeZone>& fuso,
-                           const SceltaCondizioni& condizioni) {
+esporta::Posizioni CalcolaPosizioni(const astro::DataOra& inizio, Passo passo, int istanti,
+                                    const std::vector<posizioni::Corpo>& corpi,
+                                    const std::optional<posizioni::Osservatore>& osservatore,
+                                    const std::optional<QTimeZone>& fuso,
+                                    const esporta::SceltaCondizioni& condizioni) {
     const auto date = Istanti(inizio, passo, istanti);
-    Posizioni risultato{{}, osservatore.has_value(), std::nullopt};
+    esporta::Posizioni risultato{{}, osservatore.has_value(), std::nullopt};
     risultato.righe.reserve(date.size() * corpi.size());
     // The Earth tabulated once over the moments asked (within 0.06" of the exact places, at
     // a fraction of their cost), after the span is checked at both ends.
@@ -54,7 +54,8 @@ Posizioni CalcolaPosizioni(const astro::DataOra& inizio, Passo passo, int istant
         const double giornoGiuliano = astro::IstanteImmesso(data);
         const posizioni::Istante istante(giornoGiuliano, terra);
         for (const auto corpo : corpi) {
-            RigaPosizione riga{data, giornoGiuliano, istante.Di(corpo), std::nullopt, std::nullopt};
+            esporta::RigaPosizione riga{data, giornoGiuliano, istante.Di(corpo), std::nullopt,
+                                        std::nullopt};
             if (osservatore) {
                 riga.topocentrica = istante.DalLuogo(riga.posizione, *osservatore);
                 if (corpo == posizioni::Corpo::Mercurio || corpo == posizioni::Corpo::Venere) {
@@ -63,7 +64,7 @@ Posizioni CalcolaPosizioni(const astro::DataOra& inizio, Passo passo, int istant
                     riga.magnitudineLimite = cielo::MagnitudineLimiteAlPianeta(
                         corpo == posizioni::Corpo::Mercurio ? cielo::Pianeta::Mercurio
                                                             : cielo::Pianeta::Venere,
-                        luogo, giornoGiuliano, CondizioniDi(condizioni, luogo.quota));
+                        luogo, giornoGiuliano, esporta::CondizioniDi(condizioni, luogo.quota));
                 }
             }
             risultato.righe.push_back(std::move(riga));

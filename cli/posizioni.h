@@ -4,8 +4,9 @@
 #pragma once
 
 #include "astro/calendario.h"
-#include "cli/condizioni.h"
 #include "cli/tabella.h"
+#include "esporta/condizioni.h"
+#include "esporta/posizioni.h"
 #include "luogo/orologio.h"
 #include "posizioni/istante.h"
 
@@ -16,24 +17,6 @@
 
 namespace cli {
 
-// One row: one body at one moment.
-struct RigaPosizione {
-    astro::DataOra data;   // the moment, UT: five texts of whole numbers, normalised
-    double giornoGiuliano; // the same moment, Julian Day (UT)
-    posizioni::Posizione posizione;
-    std::optional<posizioni::Topocentrica> topocentrica; // with a place only
-    // With a place, for Mercury and Venus above the horizon: the limiting magnitude at the
-    // planet's place (cielo::MagnitudineLimite) through the conditions asked.
-    std::optional<double> magnitudineLimite;
-};
-
-// The rows of a request, and what the text table needs beside them.
-struct Posizioni {
-    std::vector<RigaPosizione> righe;
-    bool dalLuogo;                           // the rows hold the places seen from a place
-    std::optional<luogo::Orologio> orologio; // --fuso: the zone's clock, for local times
-};
-
 // CalcolaPosizioni
 // Given: the start texts (any, read leniently), the step, the number of moments (>= 1),
 //        the bodies (in the order wanted), an observer or none, a time zone or none, and
@@ -42,10 +25,10 @@ struct Posizioni {
 //          table steps them, one row per body.
 // Throws posizioni::FuoriIntervallo when any moment lies outside 1000-3000 (or beyond the
 // calendar's range): nothing is returned then.
-Posizioni CalcolaPosizioni(const astro::DataOra& inizio, Passo passo, int istanti,
-                           const std::vector<posizioni::Corpo>& corpi,
-                           const std::optional<posizioni::Osservatore>& osservatore,
-                           const std::optional<QTimeZone>& fuso,
-                           const SceltaCondizioni& condizioni = {});
+esporta::Posizioni CalcolaPosizioni(const astro::DataOra& inizio, Passo passo, int istanti,
+                                    const std::vector<posizioni::Corpo>& corpi,
+                                    const std::optional<posizioni::Osservatore>& osservatore,
+                                    const std::optional<QTimeZone>& fuso,
+                                    const esporta::SceltaCondizioni& condizioni = {});
 
 } // namespace cli

@@ -7,7 +7,7 @@ namespace cli {
 
 namespace {
 
-RigaTabella Riga(const astro::DataOra& data) {
+esporta::RigaTabella Riga(const astro::DataOra& data) {
     const double JD = astro::IstanteImmesso(data);
     return {data, JD, astro::OsservaPianeta(astro::MERCURIO, JD),
             astro::OsservaPianeta(astro::VENERE, JD)};
@@ -32,8 +32,8 @@ astro::DataOra Avanza(const astro::DataOra& data, Passo passo) {
     return data;
 }
 
-std::vector<RigaTabella> Tabella(const astro::DataOra& inizio, Passo passo, int righe) {
-    std::vector<RigaTabella> tabella;
+std::vector<esporta::RigaTabella> Tabella(const astro::DataOra& inizio, Passo passo, int righe) {
+    std::vector<esporta::RigaTabella> tabella;
     tabella.reserve(static_cast<std::size_t>(righe));
     astro::DataOra data = Normalizza(inizio);
     for (int n = 0; n < righe; ++n) {

@@ -4,20 +4,13 @@
 
 #include "astro/calendario.h"
 #include "astro/procedura.h"
+#include "esporta/tabella.h"
 
 #include <vector>
 
 namespace cli {
 
 enum class Passo { Giorno, Ora, Minuto };
-
-// One row: the moment as the boxes would show it and both planets computed there.
-struct RigaTabella {
-    astro::DataOra data;   // five texts of whole numbers, normalised
-    double giornoGiuliano; // the entered moment of those texts, Julian Day (UT)
-    astro::OsservazionePianeta mercurio;
-    astro::OsservazionePianeta venere;
-};
 
 // The moment of the five texts (read leniently) written back as the step buttons write
 // it: whole numbers, carried into range, the minute rounded to a whole minute.
@@ -32,6 +25,6 @@ astro::DataOra Avanza(const astro::DataOra& data, Passo passo);
 // Given: the start texts (any, read leniently), the step and the number of rows (>= 1).
 // Returns: the rows from the normalised start on, each one step after the one before.
 // Throws astro::ErroreCalcolo when a row falls outside the model's range.
-std::vector<RigaTabella> Tabella(const astro::DataOra& inizio, Passo passo, int righe);
+std::vector<esporta::RigaTabella> Tabella(const astro::DataOra& inizio, Passo passo, int righe);
 
 } // namespace cli

@@ -7,16 +7,16 @@
 
 namespace cli {
 
-Transiti CalcolaTransiti(const astro::DataOra& inizio, int anni,
-                         const std::vector<Pianeta>& pianeti,
-                         const std::optional<Osservatorio>& osservatorio) {
+esporta::Transiti CalcolaTransiti(const astro::DataOra& inizio, int anni,
+                                  const std::vector<esporta::Pianeta>& pianeti,
+                                  const std::optional<esporta::Osservatorio>& osservatorio) {
     // The span ends on the same date and time so many calendar years later: from 1 January
     // 1601 over 1399 years, on 1 January 3000, the last day the precise positions reach.
     const double da = InizioPreciso(inizio);
     astro::DataOra fine = Normalizza(inizio);
     fine.anno = std::to_string(std::stol(fine.anno) + anni);
     const double a = InizioPreciso(fine);
-    std::vector<TransitoCalcolato> calcolati;
+    std::vector<esporta::TransitoCalcolato> calcolati;
     for (const cielo::Transito& t : cielo::Transiti(da, a, CorpiDi(pianeti))) {
         calcolati.push_back({t, osservatorio ? std::optional(cielo::DalLuogo(
                                                    t, OsservatoreDi(*osservatorio)))
@@ -24,13 +24,6 @@ Transiti CalcolaTransiti(const astro::DataOra& inizio, int anni,
     }
     return {calcolati, osservatorio,
             OrologioDi(da, a, osservatorio ? osservatorio->fuso : QTimeZone::utc())};
-}
-
-std::optional<double> Durata(const cielo::Circostanze& c) {
-    if (!c.istanti[cielo::PRIMO] || !c.istanti[cielo::QUARTO]) {
-        return std::nullopt;
-    }
-    return (*c.istanti[cielo::QUARTO] - *c.istanti[cielo::PRIMO]) * 1440;
 }
 
 } // namespace cli

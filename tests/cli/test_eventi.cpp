@@ -10,12 +10,12 @@
 namespace {
 
 using astro::DataOra;
-using cli::TipoEvento;
+using esporta::TipoEvento;
 using ricerca::Evento;
 
 struct CasoEvento {
     const char* nome;
-    cli::Pianeta pianeta;
+    esporta::Pianeta pianeta;
     Evento cercato;
     DataOra inizio;
     DataOra atteso; // the day found
@@ -36,8 +36,8 @@ TEST_P(Ricerca, FindsTheDayAndNamesTheEvent) {
     ASSERT_TRUE(e.trovato);
     EXPECT_EQ(e.data, c.atteso);
     EXPECT_EQ(e.giorni, c.giorni);
-    EXPECT_EQ(cli::Tipo(e), c.tipo);
-    EXPECT_EQ(cli::ChiaveEvento(e), c.chiave);
+    EXPECT_EQ(esporta::Tipo(e), c.tipo);
+    EXPECT_EQ(esporta::ChiaveEvento(e), c.chiave);
     EXPECT_DOUBLE_EQ(e.giornoGiuliano, astro::IstanteImmesso(c.atteso));
     // The figures are the planet's on the day found, as the window shows it at the end.
     EXPECT_EQ(e.osservazione.primo.psi,
@@ -47,7 +47,7 @@ TEST_P(Ricerca, FindsTheDayAndNamesTheEvent) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, Ricerca,
     testing::Values(CasoEvento{"VenereEst",
-                               cli::VENERE,
+                               esporta::VENERE,
                                Evento::MassimaElongazione,
                                {"1", "1", "2020", "12", "0"},
                                {"24", "3", "2020", "12", "0"},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                                TipoEvento::ElongazioneEst,
                                "massima-elongazione-est"},
                     CasoEvento{"VenereOvest",
-                               cli::VENERE,
+                               esporta::VENERE,
                                Evento::MassimaElongazione,
                                {"1", "4", "2020", "12", "0"},
                                {"13", "8", "2020", "12", "0"},
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                TipoEvento::ElongazioneOvest,
                                "massima-elongazione-ovest"},
                     CasoEvento{"VenereInferiore",
-                               cli::VENERE,
+                               esporta::VENERE,
                                Evento::Congiunzione,
                                {"1", "5", "2020", "12", "0"},
                                {"3", "6", "2020", "12", "0"},
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                                TipoEvento::Inferiore,
                                "congiunzione-inferiore"},
                     CasoEvento{"MercurioOvest",
-                               cli::MERCURIO,
+                               esporta::MERCURIO,
                                Evento::MassimaElongazione,
                                {"1", "3", "2020", "12", "0"},
                                {"24", "3", "2020", "12", "0"},
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                TipoEvento::ElongazioneOvest,
                                "massima-elongazione-ovest"},
                     CasoEvento{"MercurioSuperiore",
-                               cli::MERCURIO,
+                               esporta::MERCURIO,
                                Evento::Congiunzione,
                                {"20", "4", "2020", "12", "0"},
                                {"4", "5", "2020", "12", "0"},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "congiunzione-superiore"},
                     // Almanac: 1/7/2020 8h UT; the sampled minimum falls on the last day of June.
                     CasoEvento{"MercurioInferioreUltimoDelMese",
-                               cli::MERCURIO,
+                               esporta::MERCURIO,
                                Evento::Congiunzione,
                                {"5", "5", "2020", "12", "0"},
                                {"30", "6", "2020", "12", "0"},
@@ -101,27 +101,27 @@ TEST(CercaEventi, EachSearchOfAChainStartsOnTheDayFound) {
     // Venus's conjunctions alternate: inferior 3/6/2020, superior 26/3/2021, inferior
     // 8/1/2022 (almanac: 9/1/2022 1h UT).
     const auto eventi =
-        cli::CercaEventi(cli::VENERE, Evento::Congiunzione, {"1", "5", "2020", "12", "0"}, 3);
+        cli::CercaEventi(esporta::VENERE, Evento::Congiunzione, {"1", "5", "2020", "12", "0"}, 3);
     ASSERT_EQ(eventi.size(), 3u);
     EXPECT_EQ(eventi[0].data, (DataOra{"3", "6", "2020", "12", "0"}));
     EXPECT_EQ(eventi[1].data, (DataOra{"26", "3", "2021", "12", "0"}));
     EXPECT_EQ(eventi[2].data, (DataOra{"8", "1", "2022", "12", "0"}));
-    EXPECT_EQ(cli::DescrizioneEvento(eventi[0]), "congiunzione inferiore");
-    EXPECT_EQ(cli::DescrizioneEvento(eventi[1]), "congiunzione superiore");
-    EXPECT_EQ(cli::DescrizioneEvento(eventi[2]), "congiunzione inferiore");
+    EXPECT_EQ(esporta::DescrizioneEvento(eventi[0]), "congiunzione inferiore");
+    EXPECT_EQ(esporta::DescrizioneEvento(eventi[1]), "congiunzione superiore");
+    EXPECT_EQ(esporta::DescrizioneEvento(eventi[2]), "congiunzione inferiore");
     // Days count from the first start: 1/5/2020 to 8/1/2022.
     EXPECT_EQ(eventi[2].giorni, 617);
 }
 
 TEST(CercaEventi, AStartOnTheEventFindsTheNextOfItsKind) {
-    const auto eventi = cli::CercaEventi(cli::VENERE, Evento::MassimaElongazione,
+    const auto eventi = cli::CercaEventi(esporta::VENERE, Evento::MassimaElongazione,
                                          {"24", "3", "2020", "12", "0"}, 1);
     EXPECT_EQ(eventi[0].data, (DataOra{"13", "8", "2020", "12", "0"}));
 }
 
 TEST(CercaEventi, TheHorizonIsTheWindowsTable) {
-    EXPECT_EQ(cli::Orizzonte(cli::MERCURIO), 118);
-    EXPECT_EQ(cli::Orizzonte(cli::VENERE), 598);
+    EXPECT_EQ(esporta::Orizzonte(esporta::MERCURIO), 118);
+    EXPECT_EQ(esporta::Orizzonte(esporta::VENERE), 598);
     // The help text says the same.
     EXPECT_NE(cli::TestoAiuto().find("guarda avanti 118\ngiorni per Mercurio e 598 per Venere."),
               std::string::npos);
@@ -129,7 +129,7 @@ TEST(CercaEventi, TheHorizonIsTheWindowsTable) {
 
 TEST(CercaEventi, AMomentOutsideTheModelIsRefused) {
     EXPECT_THROW(
-        cli::CercaEventi(cli::MERCURIO, Evento::Congiunzione, {"1", "1", "1e9", "12", "0"}, 1),
+        cli::CercaEventi(esporta::MERCURIO, Evento::Congiunzione, {"1", "1", "1e9", "12", "0"}, 1),
         astro::ErroreCalcolo);
 }
 

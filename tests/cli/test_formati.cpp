@@ -1,8 +1,8 @@
 // The three output formats: the aligned text table in the regional separator, CSV and
 // JSON with the full stop and each unrounded value beside its panel text.
-#include "cli/formato_csv.h"
-#include "cli/formato_json.h"
 #include "cli/formato_testo.h"
+#include "esporta/formato_csv.h"
+#include "esporta/formato_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,15 +37,20 @@ std::size_t Colonna(const std::string& linea, std::size_t byte) {
 }
 
 // Two rows across a year end; Mercury on 31/12/2024 23:30 is a morning object then.
-std::vector<cli::RigaTabella> DueRighe() {
+std::vector<esporta::RigaTabella> DueRighe() {
     return cli::Tabella({"31", "12", "2024", "23", "30"}, cli::Passo::Ora, 2);
 }
 
-cli::EventoTrovato NonTrovato() {
+esporta::EventoTrovato NonTrovato() {
     // What a Mercury search reports when no day of its table is a conjunction.
     const auto ultima = DueRighe()[0];
-    return {cli::MERCURIO, ricerca::Evento::Congiunzione, false,          ultima.data,
-            119,           ultima.giornoGiuliano,         ultima.mercurio};
+    return {esporta::MERCURIO,
+            ricerca::Evento::Congiunzione,
+            false,
+            ultima.data,
+            119,
+            ultima.giornoGiuliano,
+            ultima.mercurio};
 }
 
 TEST(FormatoTesto, ColumnsLineUpInCharactersAndNumbersTakeTheRegionalSeparator) {
@@ -97,7 +102,7 @@ std::vector<std::string> Campi(const std::string& linea) {
 TEST(FormatoCsv, TableHasAHeaderAndExactValuesBesideThePanelTexts) {
     const auto righe = DueRighe();
     std::ostringstream out;
-    cli::ScriviTabellaCsv(out, righe);
+    esporta::ScriviTabellaCsv(out, righe);
     const auto linee = Linee(out.str());
     ASSERT_EQ(linee.size(), 3u);
     const auto nomi = Campi(linee[0]);
@@ -123,10 +128,10 @@ TEST(FormatoCsv, TableHasAHeaderAndExactValuesBesideThePanelTexts) {
 }
 
 TEST(FormatoCsv, EventsSayWhetherTheyWereFound) {
-    const auto trovati = cli::CercaEventi(cli::VENERE, ricerca::Evento::MassimaElongazione,
+    const auto trovati = cli::CercaEventi(esporta::VENERE, ricerca::Evento::MassimaElongazione,
                                           {"1", "1", "2020", "12", "0"}, 1);
     std::ostringstream out;
-    cli::ScriviEventiCsv(out, {trovati[0], NonTrovato()});
+    esporta::ScriviEventiCsv(out, {trovati[0], NonTrovato()});
     const auto linee = Linee(out.str());
     ASSERT_EQ(linee.size(), 3u);
     EXPECT_EQ(linee[0].rfind("pianeta,evento,trovato,giorni,giorno,mese,anno,", 0), 0u);
@@ -146,7 +151,7 @@ QJsonDocument Leggi(const std::string& testo) {
 TEST(FormatoJson, TableParsesWithNumbersAsNumbers) {
     const auto righe = DueRighe();
     std::ostringstream out;
-    cli::ScriviTabellaJson(out, righe);
+    esporta::ScriviTabellaJson(out, righe);
     const auto elenco = Leggi(out.str()).object()["righe"].toArray();
     ASSERT_EQ(elenco.size(), 2);
     const auto riga = elenco[1].toObject();
@@ -169,10 +174,10 @@ TEST(FormatoJson, TableParsesWithNumbersAsNumbers) {
 }
 
 TEST(FormatoJson, EventsCarryTheirNameAndWhetherTheyWereFound) {
-    const auto trovati = cli::CercaEventi(cli::VENERE, ricerca::Evento::Congiunzione,
+    const auto trovati = cli::CercaEventi(esporta::VENERE, ricerca::Evento::Congiunzione,
                                           {"1", "5", "2020", "12", "0"}, 1);
     std::ostringstream out;
-    cli::ScriviEventiJson(out, {trovati[0], NonTrovato()});
+    esporta::ScriviEventiJson(out, {trovati[0], NonTrovato()});
     const auto eventi = Leggi(out.str()).object()["eventi"].toArray();
     ASSERT_EQ(eventi.size(), 2);
     const auto e = eventi[0].toObject();

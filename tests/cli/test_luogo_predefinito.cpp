@@ -4,7 +4,7 @@
 // is one, on its remembered clock; --luogo over both. Whatever was not given is named on
 // standard error, with where it comes from. The end-to-end tests run the rest of the chain
 // under other zones.
-#include "cli/campi.h"
+#include "esporta/campi.h"
 #include "luogo/gazzettiere.h"
 #include "luogo/luogo.h"
 #include "tests/cli/esecuzione.h"
@@ -35,7 +35,7 @@ const auto* const ambiente = testing::AddGlobalTestEnvironment(new Configurazion
 const V CSV{"--osserva", "--formato", "csv", "--righe", "2", "21", "6", "2024", "12", "0"};
 
 std::string Luogo(double latitudine, double longitudine) {
-    return cli::NumeroEsatto(latitudine) + "," + cli::NumeroEsatto(longitudine);
+    return esporta::NumeroEsatto(latitudine) + "," + esporta::NumeroEsatto(longitudine);
 }
 
 const std::string ALTRI = " (altri con --luogo LAT,LON e --fuso ZONA)\n";

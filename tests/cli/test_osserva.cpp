@@ -5,8 +5,8 @@
 // change, Utqiagvik's short November day, Tromso's midnight Sun, Venus setting after
 // midnight in Kashgar), the local dates of the zone, and the apparitions of Venus from Rome
 // in 2020.
-#include "cli/campi_cielo.h"
 #include "cli/opzioni.h"
+#include "esporta/campi_cielo.h"
 #include "tests/cli/esecuzione.h"
 #include "tests/cli/lettura_csv.h"
 
@@ -500,18 +500,18 @@ TEST(ApparizioniFormati, CsvAndJsonHoldTheNamedFields) {
 }
 
 TEST(CampiCielo, IsoDatesBeyondFourDigitsAndOffsetsWithSeconds) {
-    EXPECT_EQ(cli::DataIso({2024, 3, 31}), "2024-03-31");
-    EXPECT_EQ(cli::DataIso({0, 1, 1}), "0000-01-01");
-    EXPECT_EQ(cli::DataIso({-44, 3, 15}), "-0044-03-15");
-    EXPECT_EQ(cli::DataIso({12345, 6, 7}), "+12345-06-07");
+    EXPECT_EQ(esporta::DataIso({2024, 3, 31}), "2024-03-31");
+    EXPECT_EQ(esporta::DataIso({0, 1, 1}), "0000-01-01");
+    EXPECT_EQ(esporta::DataIso({-44, 3, 15}), "-0044-03-15");
+    EXPECT_EQ(esporta::DataIso({12345, 6, 7}), "+12345-06-07");
     // Amsterdam kept its local mean time, +0:19:32, until 1937; summer time an hour more.
     const luogo::Orologio amsterdam(QTimeZone("Europe/Amsterdam"), QDate(1920, 6, 1),
                                     QDate(1920, 6, 1));
     const double mezzogiornoUt = 2422477.0; // 1920-06-01 12:00 UT
-    EXPECT_EQ(cli::MomentoIso(mezzogiornoUt, amsterdam), "1920-06-01T13:19:32+01:19:32");
+    EXPECT_EQ(esporta::MomentoIso(mezzogiornoUt, amsterdam), "1920-06-01T13:19:32+01:19:32");
     const luogo::Orologio sydney(QTimeZone("Australia/Sydney"), QDate(2024, 4, 7),
                                  QDate(2024, 4, 7));
-    EXPECT_EQ(cli::MomentoIso(2460407.5, sydney), "2024-04-07T10:00:00+10:00");
+    EXPECT_EQ(esporta::MomentoIso(2460407.5, sydney), "2024-04-07T10:00:00+10:00");
 }
 
 // ---- The values, wired through ----

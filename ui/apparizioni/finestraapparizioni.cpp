@@ -1,8 +1,8 @@
 #include "ui/apparizioni/finestraapparizioni.h"
 
 #include "astro/errore.h"
-#include "cli/formato_csv.h"
-#include "cli/visibilita.h"
+#include "esporta/formato_csv.h"
+#include "esporta/visibilita.h"
 #include "grafici/immagine.h"
 #include "grafici/stile.h"
 #include "scrittura/file.h"
@@ -13,8 +13,8 @@
 #include "ui/apparizioni/menuvisualizza.h"
 #include "ui/apparizioni/modelloapparizioni.h"
 #include "ui/apparizioni/moduloluogo.h"
-#include "ui/apparizioni/schedatransiti.h"
 #include "ui/apparizioni/pannellogiorno.h"
+#include "ui/apparizioni/schedatransiti.h"
 #include "ui/apparizioni/scorciatoie.h"
 #include "ui/apparizioni/vistadoveguardare.h"
 #include "ui/apparizioni/vistagrafici.h"
@@ -478,19 +478,19 @@ QString FinestraApparizioni::SalvaGrafico(const QString& file) {
 QString FinestraApparizioni::EsportaTabella(const QString& file) {
     // The rows as effemeridi --apparizioni --formato csv writes them, with the criterion:
     // one writer for both.
-    cli::ElencoApparizioni elenco{cli::Criterio::Visibilita, cielo::OcchioNudo(), cielo::ALTEZZA_MINIMA,
-                                  {}, {}};
+    esporta::ElencoApparizioni elenco{
+        esporta::Criterio::Visibilita, cielo::OcchioNudo(), cielo::ALTEZZA_MINIMA, {}, {}};
     if (dati_) {
         const grafici::Richiesta& r = dati_->richiesta;
         const bool visibilita = r.criterio == grafici::Criterio::Visibilita;
-        elenco = {visibilita ? cli::Criterio::Visibilita : cli::Criterio::Altezza,
-                  !visibilita                              ? std::nullopt
+        elenco = {visibilita ? esporta::Criterio::Visibilita : esporta::Criterio::Altezza,
+                  !visibilita                               ? std::nullopt
                   : r.ausilio == grafici::Ausilio::Binocolo ? std::optional(cielo::Binocolo())
-                                                           : std::optional(cielo::OcchioNudo()),
+                                                            : std::optional(cielo::OcchioNudo()),
                   r.altezzaMinima, dati_->apparizioni, dati_->margini};
     }
     std::ostringstream csv;
-    cli::ScriviApparizioniCsv(csv, elenco);
+    esporta::ScriviApparizioniCsv(csv, elenco);
     QString errore;
     scrittura::ScriviFile(file, QByteArray::fromStdString(csv.str()), &errore);
     return errore;

@@ -1,8 +1,9 @@
 #include "ui/apparizioni/listaeventi.h"
 
-#include "cli/calendario_almanacco.h"
-#include "cli/campi_almanacco.h"
-#include "cli/formato_ics.h"
+#include "esporta/calendario_almanacco.h"
+#include "esporta/campi_almanacco.h"
+#include "esporta/formato_ics.h"
+#include "esporta/occultazioni.h"
 #include "grafici/osservabilita.h"
 #include "grafici/stile.h"
 #include "luogo/orologio.h"
@@ -166,12 +167,12 @@ void ModelloEventi::Imposta(std::shared_ptr<const grafici::DatiApparizioni> dati
         for (std::size_t i = 0; i < eventi.size(); ++i) {
             const cielo::Evento& e = eventi[i];
             const grafici::Osservabilita o = grafici::OsservabilitaEvento(*dati_, e);
-            voci_.push_back({e.istante, luogo::AlMinuto(e.istante, fuso).data,
-                             Lettura(e.istante, fuso), QString::fromStdString(cli::TitoloEvento(e)),
-                             QStringLiteral("Istante (UT): %1")
-                                 .arg(QString::fromStdString(cli::IstanteUtc(e.istante))),
-                             grafici::PianetaDi(e.pianeta), GenereDi(e.tipo), o.osservabile,
-                             o.motivo, int(i)});
+            voci_.push_back(
+                {e.istante, luogo::AlMinuto(e.istante, fuso).data, Lettura(e.istante, fuso),
+                 QString::fromStdString(esporta::TitoloEvento(e)),
+                 QStringLiteral("Istante (UT): %1")
+                     .arg(QString::fromStdString(esporta::IstanteUtc(e.istante))),
+                 grafici::PianetaDi(e.pianeta), GenereDi(e.tipo), o.osservabile, o.motivo, int(i)});
         }
         const auto& occultazioni = dati_->almanacco->occultazioni;
         for (std::size_t i = 0; i < occultazioni.size(); ++i) {
@@ -191,7 +192,7 @@ void ModelloEventi::Imposta(std::shared_ptr<const grafici::DatiApparizioni> dati
 
 std::string ModelloEventi::Calendario(double adesso, const std::optional<std::vector<int>>& righe,
                                       std::optional<int> promemoria) const {
-    std::vector<cli::VoceCalendario> voci;
+    std::vector<esporta::VoceCalendario> voci;
     if (dati_ && dati_->almanacco) {
         const grafici::Richiesta& r = dati_->richiesta;
         const QTimeZone fuso(r.luogo.fuso);
@@ -208,38 +209,34 @@ std::string ModelloEventi::Calendario(double adesso, const std::optional<std::ve
         };
         std::vector<cielo::Evento> eventi;
         std::vector<std::string> aggiunte; // to each event's title, in order
-        std::vector<const Voce*> occultazioni;
+        std::vector<cielo::Occultazione> occultazioni;
+        std::vector<std::string> aggiunteOccultazioni;
         for (std::size_t k = 0; k < voci_.size(); ++k) {
             if (righe && std::find(righe->begin(), righe->end(), int(k)) == righe->end()) {
                 continue;
             }
             const Voce& v = voci_[k];
             if (v.genere == Genere::Occultazione) {
-                occultazioni.push_back(&v);
+                occultazioni.push_back(dati_->almanacco->occultazioni[std::size_t(v.indice)]);
+                aggiunteOccultazioni.push_back(nonOsservabile(v));
             } else {
                 eventi.push_back(dati_->almanacco->eventi[std::size_t(v.indice)]);
                 aggiunte.push_back(nonOsservabile(v));
             }
         }
         const QDate ultimo = dati_->Data(dati_->giorni.size() - 1);
-        voci = cli::VociAlmanacco(
-            {eventi, luogo::Orologio(fuso, r.primo, ultimo), dove.toStdString(), std::nullopt});
+        const luogo::Orologio orologio(fuso, r.primo, ultimo);
+        voci = esporta::VociAlmanacco({eventi, orologio, dove.toStdString(), std::nullopt});
+        std::vector<esporta::VoceCalendario> vociOccultazioni = esporta::VociOccultazioni(
+            {occultazioni, esporta::Osservatorio{r.luogo.luogo, fuso}, orologio});
+        aggiunte.insert(aggiunte.end(), aggiunteOccultazioni.begin(), aggiunteOccultazioni.end());
+        voci.insert(voci.end(), vociOccultazioni.begin(), vociOccultazioni.end());
         for (std::size_t k = 0; k < aggiunte.size() && k < voci.size(); ++k) {
             voci[k].sommario += aggiunte[k];
         }
-        for (const Voce* v : occultazioni) {
-            const cielo::Occultazione& o = dati_->almanacco->occultazioni[std::size_t(v->indice)];
-            const double massimo = grafici::IstanteOccultazione(o);
-            const std::string chiave(cli::ChiavePianeta(o.pianeta));
-            voci.push_back({"pianeti-interni-occultazione-" + chiave + "-" +
-                                cli::IstanteUtc(massimo).substr(0, 10),
-                            o.istanti[cielo::PRIMO].value_or(massimo), o.istanti[cielo::QUARTO],
-                            TitoloOccultazione(o).toStdString() + nonOsservabile(*v),
-                            (Contatti(o, fuso) + QStringLiteral("\nLuogo: ") + dove).toStdString()});
-        }
     }
     std::ostringstream uscita;
-    cli::ScriviCalendario(uscita, voci, adesso, promemoria);
+    esporta::ScriviCalendario(uscita, voci, adesso, promemoria);
     return uscita.str();
 }
 

@@ -63,7 +63,7 @@ class ModelloEventi : public QAbstractTableModel {
     // Given: the moment of writing (Julian Day, UT), the rows to write (all: none given) and
     //        the reminder's lead time, minutes (none: no reminder).
     // Returns: the rows as an RFC 5545 calendar (UTF-8): the events as effemeridi --eventi
-    //          writes them, each occultation from contact I to IV with its contacts; a
+    //          writes them, each occultation as effemeridi --occultazioni writes it; a
     //          transit or an occultation that cannot be watched from the place says so and
     //          why in its title.
     std::string Calendario(double adesso,

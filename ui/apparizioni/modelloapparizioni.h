@@ -4,7 +4,7 @@
 // other columns of effemeridi --apparizioni under short headers with their units (the full
 // meaning in each header's and cell's tooltip, a date's cell showing it in full), so that
 // the table fits beside the charts. The CSV export is effemeridi's
-// (cli::ScriviApparizioniCsv).
+// (esporta::ScriviApparizioniCsv).
 #pragma once
 
 #include "cielo/apparizioni.h"
