@@ -2,10 +2,10 @@
 // Venus's next greatest elongation from the day after the western one of 13 August 2020,
 // 441 days to the eastern one of 29 October 2021, at the screen's ratio (QT_SCALE_FACTOR=2
 // for a screen scaled 2). Also the drawing of one day alone, at ratios 1 and 2.
+#include "disegno/disegnopianeta.h"
+#include "disegno/superficiedisegno.h"
 #include "ui/applicazione.h"
-#include "ui/disegnopianeta.h"
 #include "ui/form1.h"
-#include "ui/superficiedisegno.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,19 +50,19 @@ void BM_RicercaPiuLunga(benchmark::State& state) {
 BENCHMARK(BM_RicercaPiuLunga)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The drawing of one day alone, for Venus, at a device pixel ratio.
-void BM_Disegno(benchmark::State& state, const ui::DatiDisegno& dati, qreal rapporto) {
-    ui::SuperficieDisegno s = ui::SuperficieFigura(rapporto);
+void BM_Disegno(benchmark::State& state, const disegno::DatiDisegno& dati, qreal rapporto) {
+    disegno::SuperficieDisegno s = disegno::SuperficieFigura(rapporto);
     for (auto _ : state) {
-        ui::DisegnaPianeta(s, ui::Pianeta::Venere, dati, ".");
+        disegno::DisegnaPianeta(s, disegno::Pianeta::Venere, dati, ".");
         benchmark::DoNotOptimize(s.Immagine().constBits());
     }
 }
 // The costliest figure: the crescent near inferior conjunction, 101 arcs of radius 57.
-const ui::DatiDisegno FALCE{"0.045", "Sera", 57.3, 0.045, 8.1, {"1", "6", "2020", "12", "0"}};
+const disegno::DatiDisegno FALCE{"0.045", "Sera", 57.3, 0.045, 8.1, {"1", "6", "2020", "12", "0"}};
 BENCHMARK_CAPTURE(BM_Disegno, falce, FALCE, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Disegno, falce_x2, FALCE, 2)->Unit(benchmark::kMicrosecond);
 // A gibbous figure as in the long search: 2 N arcs two pixels wide.
-const ui::DatiDisegno GIBBOSA{"0.6", "Sera", 24.5, 0.6, 45, {"1", "6", "2020", "12", "0"}};
+const disegno::DatiDisegno GIBBOSA{"0.6", "Sera", 24.5, 0.6, 45, {"1", "6", "2020", "12", "0"}};
 BENCHMARK_CAPTURE(BM_Disegno, gibbosa, GIBBOSA, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Disegno, gibbosa_x2, GIBBOSA, 2)->Unit(benchmark::kMicrosecond);
 

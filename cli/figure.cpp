@@ -4,8 +4,8 @@
 #include "astro/pannello.h"
 #include "astro/pianeta.h"
 #include "cli/senza_schermo.h"
+#include "disegno/disegnopianeta.h"
 #include "scrittura/figura.h"
-#include "ui/disegnopianeta.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -26,15 +26,15 @@ QImage FigureFinestra(const astro::DataOra& data, int scala) {
     } catch (const astro::ErroreCalcolo&) {
         return {};
     }
-    const QSize lato = ui::LATO_FIGURA;
+    const QSize lato = disegno::LATO_FIGURA;
     QImage insieme(QSize(2 * lato.width(), lato.height()) * scala, QImage::Format_RGB32);
     insieme.setDevicePixelRatio(scala);
     insieme.fill(Qt::black);
     QPainter pittore(&insieme);
-    pittore.drawImage(QPoint(0, 0),
-                      ui::FiguraOsservazione(ui::Pianeta::Mercurio, mercurio, data, scala));
+    pittore.drawImage(QPoint(0, 0), disegno::FiguraOsservazione(disegno::Pianeta::Mercurio,
+                                                                mercurio, data, scala));
     pittore.drawImage(QPoint(lato.width(), 0),
-                      ui::FiguraOsservazione(ui::Pianeta::Venere, venere, data, scala));
+                      disegno::FiguraOsservazione(disegno::Pianeta::Venere, venere, data, scala));
     pittore.end();
     // A plain image of its pixels: the file says nothing of a ratio.
     insieme.setDevicePixelRatio(1);

@@ -2,7 +2,7 @@
 // Italian accessible name.
 #pragma once
 
-#include "ui/caratteri.h"
+#include "disegno/caratteri.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -74,7 +74,7 @@ Form1::Form1(QWidget* genitore)
     setObjectName("Form1");
     setWindowTitle("Pianeti Interni");
     setAccessibleName("Pianeti Interni: Mercurio e Venere");
-    setFont(CarattereFinestra());
+    setFont(disegno::CarattereFinestra());
     setFixedSize(AREA_CLIENTE);
     CreaControlli();
     if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
@@ -83,10 +83,11 @@ Form1::Form1(QWidget* genitore)
     }
 }
 
-Form1::Pannello Form1::CreaPannello(const astro::ElementiPianeta& elementi, Pianeta pianeta, int x,
-                                    int ultimoIndice, double* elongazione, QColor colore,
+Form1::Pannello Form1::CreaPannello(const astro::ElementiPianeta& elementi,
+                                    disegno::Pianeta pianeta, int x, int ultimoIndice,
+                                    double* elongazione, QColor colore,
                                     std::vector<std::pair<int, QWidget*>>& ordine) {
-    const bool m = pianeta == Pianeta::Mercurio;
+    const bool m = pianeta == disegno::Pianeta::Mercurio;
     const QString di = m ? " di Mercurio" : " di Venere";
     const QString n = m ? "1" : "2";
     auto etichetta = [&](const char* nome, const QString& testo, QRect r, const QString& acc) {
@@ -98,10 +99,10 @@ Form1::Pannello Form1::CreaPannello(const astro::ElementiPianeta& elementi, Pian
     auto* nome = NuovaEtichetta(this, m ? "Label1" : "Label10", m ? "Mercurio" : "Venere",
                                 m ? QRect(88, 16, 81, 25) : QRect(344, 16, 73, 25), colore,
                                 m ? "Mercurio" : "Venere");
-    nome->setFont(CarattereNomi());
-    p.figura = new RiquadroImmagine(SuperficieFigura(), this);
+    nome->setFont(disegno::CarattereNomi());
+    p.figura = new RiquadroImmagine(disegno::SuperficieFigura(), this);
     p.figura->setObjectName("Picture" + n);
-    p.figura->setGeometry(QRect(QPoint(x - 8, 48), LATO_FIGURA));
+    p.figura->setGeometry(QRect(QPoint(x - 8, 48), disegno::LATO_FIGURA));
     p.figura->setAccessibleName("Disco" + di);
 
     etichetta(m ? "Label2" : "Label6", m ? "Diameto angolare (\")" : "Diametro angolare (\")",
@@ -140,10 +141,10 @@ Form1::Pannello Form1::CreaPannello(const astro::ElementiPianeta& elementi, Pian
 
 void Form1::CreaControlli() {
     std::vector<std::pair<int, QWidget*>> ordine;
-    mercurio_ = CreaPannello(astro::MERCURIO, Pianeta::Mercurio, 40,
+    mercurio_ = CreaPannello(astro::MERCURIO, disegno::Pianeta::Mercurio, 40,
                              ricerca::ULTIMO_INDICE_MERCURIO, &elongMercurio_, ROSSO, ordine);
-    venere_ = CreaPannello(astro::VENERE, Pianeta::Venere, 288, ricerca::ULTIMO_INDICE_VENERE,
-                           &elongVenere_, VIOLA, ordine);
+    venere_ = CreaPannello(astro::VENERE, disegno::Pianeta::Venere, 288,
+                           ricerca::ULTIMO_INDICE_VENERE, &elongVenere_, VIOLA, ordine);
 
     NuovaEtichetta(this, "Label11", "Giorno", QRect(552, 40, 41, 17), BLU, "Giorno");
     NuovaEtichetta(this, "Label12", "Mese", QRect(552, 88, 33, 17), BLU, "Mese");
@@ -317,10 +318,11 @@ void Form1::Mostra(const Pannello& p, const Osservazione& oss, double& elongazio
     p.fase->setText(DaStd(oss.testi.fase));
     p.elongazioneTesto->setText(DaStd(oss.testi.elongazione));
     elongazione = oss.o.primo.psi;
-    p.figura->Disegna([pianeta = p.pianeta, o = oss.o, data = Caselle()](SuperficieDisegno& s) {
-        DisegnaOsservazione(s, pianeta, o, data);
-    });
-    p.figura->setAccessibleDescription(DescrizioneOsservazione(p.pianeta, oss.o));
+    p.figura->Disegna(
+        [pianeta = p.pianeta, o = oss.o, data = Caselle()](disegno::SuperficieDisegno& s) {
+            disegno::DisegnaOsservazione(s, pianeta, o, data);
+        });
+    p.figura->setAccessibleDescription(disegno::DescrizioneOsservazione(p.pianeta, oss.o));
     p.visibilita->setText(DaStd(oss.testi.visibilita));
 }
 

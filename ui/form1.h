@@ -7,8 +7,8 @@
 #include "astro/pannello.h"
 #include "astro/passo.h"
 #include "astro/pianeta.h"
+#include "disegno/disegnopianeta.h"
 #include "search/ricerca.h"
-#include "ui/disegnopianeta.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -68,7 +68,7 @@ class Form1 : public QWidget {
     // The controls of one planet's panel and what sets the planet apart.
     struct Pannello {
         const astro::ElementiPianeta* elementi;
-        Pianeta pianeta;
+        disegno::Pianeta pianeta;
         int ultimoIndice;
         double* elongazione; // ElongMercurio or ElongVenere
         RiquadroImmagine* figura;
@@ -86,7 +86,7 @@ class Form1 : public QWidget {
 
     void CreaControlli();
     void OrdinaFuoco(const std::vector<std::pair<int, QWidget*>>& ordine);
-    Pannello CreaPannello(const astro::ElementiPianeta& elementi, Pianeta pianeta, int x,
+    Pannello CreaPannello(const astro::ElementiPianeta& elementi, disegno::Pianeta pianeta, int x,
                           int ultimoIndice, double* elongazione, QColor colore,
                           std::vector<std::pair<int, QWidget*>>& ordine);
 

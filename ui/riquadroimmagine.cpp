@@ -6,9 +6,9 @@
 namespace ui {
 
 RiquadroImmagine::RiquadroImmagine(QSize pixel, QColor sfondo, QColor primoPiano, QWidget* genitore)
-    : RiquadroImmagine(SuperficieDisegno(pixel, sfondo, primoPiano), genitore) {}
+    : RiquadroImmagine(disegno::SuperficieDisegno(pixel, sfondo, primoPiano), genitore) {}
 
-RiquadroImmagine::RiquadroImmagine(SuperficieDisegno superficie, QWidget* genitore)
+RiquadroImmagine::RiquadroImmagine(disegno::SuperficieDisegno superficie, QWidget* genitore)
     : QWidget(genitore), superficie_(std::move(superficie)) {
     setFixedSize(superficie_.Immagine().deviceIndependentSize().toSize());
     // The image covers every pixel: no background to paint first.
@@ -16,7 +16,7 @@ RiquadroImmagine::RiquadroImmagine(SuperficieDisegno superficie, QWidget* genito
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void RiquadroImmagine::Disegna(std::function<void(SuperficieDisegno&)> disegno) {
+void RiquadroImmagine::Disegna(std::function<void(disegno::SuperficieDisegno&)> disegno) {
     disegno_ = std::move(disegno);
     if (superficie_.RapportoPixel() != devicePixelRatioF()) {
         superficie_.RapportoPixel(devicePixelRatioF());

@@ -4,7 +4,7 @@
 // scale.
 #pragma once
 
-#include "ui/superficiedisegno.h"
+#include "disegno/superficiedisegno.h"
 
 #include <QWidget>
 
@@ -18,22 +18,22 @@ class RiquadroImmagine : public QWidget {
     // Given: the size in pixels, the background and the drawing colour.
     RiquadroImmagine(QSize pixel, QColor sfondo, QColor primoPiano, QWidget* genitore = nullptr);
     // Given: the surface to show; the box takes its logical size.
-    explicit RiquadroImmagine(SuperficieDisegno superficie, QWidget* genitore = nullptr);
+    explicit RiquadroImmagine(disegno::SuperficieDisegno superficie, QWidget* genitore = nullptr);
 
-    SuperficieDisegno& Superficie() { return superficie_; }
-    const SuperficieDisegno& Superficie() const { return superficie_; }
+    disegno::SuperficieDisegno& Superficie() { return superficie_; }
+    const disegno::SuperficieDisegno& Superficie() const { return superficie_; }
 
     // Given: a drawing of the whole surface.
     // Makes the surface at the box's device pixel ratio, draws on it and keeps the drawing,
     // to draw it again should the ratio change; the box repaints when it next can.
-    void Disegna(std::function<void(SuperficieDisegno&)> disegno);
+    void Disegna(std::function<void(disegno::SuperficieDisegno&)> disegno);
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
 
   private:
-    SuperficieDisegno superficie_;
-    std::function<void(SuperficieDisegno&)> disegno_;
+    disegno::SuperficieDisegno superficie_;
+    std::function<void(disegno::SuperficieDisegno&)> disegno_;
 };
 
 } // namespace ui

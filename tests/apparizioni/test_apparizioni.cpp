@@ -5,10 +5,11 @@
 #include "cielo/apparizioni.h"
 #include "cli/effemeridi.h"
 #include "cli/opzioni.h"
+#include "disegno/disegnopianeta.h"
 #include "grafici/immagine.h"
-#include "luogo/gazzettiere.h"
 #include "grafici/serie.h"
 #include "grafici/stile.h"
+#include "luogo/gazzettiere.h"
 #include "posizioni/direzione.h"
 #include "ui/apparizioni/campodata.h"
 #include "ui/apparizioni/finestraapparizioni.h"
@@ -18,7 +19,6 @@
 #include "ui/apparizioni/vistagrafici.h"
 #include "ui/apparizioni/vistaoculare.h"
 #include "ui/applicazione.h"
-#include "ui/disegnopianeta.h"
 #include "ui/riquadroimmagine.h"
 
 #include <QAbstractItemView>

@@ -2,7 +2,7 @@
 // locating the pixels of a colour in an image.
 #pragma once
 
-#include "ui/rasterellisse.h"
+#include "disegno/rasterellisse.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,7 +19,7 @@ inline const QColor VERDE(0, 255, 0);
 
 // The left half-turn of an arc, from 12 o'clock anticlockwise to 6 o'clock.
 inline constexpr float PI = std::numbers::pi_v<float>;
-inline const ui::Settore SINISTRA{PI / 2, 3 * PI / 2};
+inline const disegno::Settore SINISTRA{PI / 2, 3 * PI / 2};
 
 // Pixels of the colour in row y.
 inline int ContaRiga(const QImage& img, int y, QColor colore) {

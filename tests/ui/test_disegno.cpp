@@ -1,15 +1,15 @@
 // The planet disc drawn from a panel's values, checked by pixels: the gibbous and the
 // crescent figure on the side of the word, the snapping near half phase, the Sun and the
 // black planet near inferior conjunction, the caption.
+#include "disegno/disegnopianeta.h"
+#include "disegno/superficiedisegno.h"
 #include "pixel_prova.h"
-#include "ui/disegnopianeta.h"
-#include "ui/superficiedisegno.h"
 
 #include <QtTest>
 
-using ui::DatiDisegno;
-using ui::Pianeta;
-using ui::SuperficieDisegno;
+using disegno::DatiDisegno;
+using disegno::Pianeta;
+using disegno::SuperficieDisegno;
 
 namespace {
 
@@ -20,7 +20,7 @@ const astro::DataOra DATA{"24", "3", "2020", "12", "0"};
 
 QImage Disegna(Pianeta pianeta, const DatiDisegno& dati, std::string_view separatore = ".") {
     SuperficieDisegno s({200, 200}, BLU, GIALLO);
-    ui::DisegnaPianeta(s, pianeta, dati, separatore);
+    disegno::DisegnaPianeta(s, pianeta, dati, separatore);
     return s.Immagine();
 }
 
@@ -67,7 +67,7 @@ void ProvaDisegno::faseDisegnata() {
     QFETCH(Pianeta, pianeta);
     QFETCH(double, fase);
     QFETCH(double, disegnata);
-    QCOMPARE(ui::FaseDisegnata(pianeta, fase), disegnata);
+    QCOMPARE(disegno::FaseDisegnata(pianeta, fase), disegnata);
 }
 
 void ProvaDisegno::figuraSulLatoDellaParola_data() {

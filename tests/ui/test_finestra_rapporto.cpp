@@ -3,10 +3,10 @@
 // of its planet at the screen's ratio, draws it again when the ratio changes, and tells a
 // screen reader what it shows.
 #include "astro/pianeta.h"
+#include "disegno/disegnopianeta.h"
 #include "figure_riferimento.h"
 #include "finestra_prova.h"
 #include "pixel_prova.h"
-#include "ui/disegnopianeta.h"
 #include "ui/riquadroimmagine.h"
 
 #include <QAccessible>
@@ -59,15 +59,15 @@ void ProvaFinestraRapporto::riquadriAlRapportoDelloSchermo() {
     QCOMPARE(r, atteso);
     const astro::DataOra data = DataOra(ESEMPIO);
     const double t = astro::IstanteImmesso(data);
-    const std::pair<ui::Pianeta, const astro::ElementiPianeta*> pianeti[] = {
-        {ui::Pianeta::Mercurio, &astro::MERCURIO}, {ui::Pianeta::Venere, &astro::VENERE}};
+    const std::pair<disegno::Pianeta, const astro::ElementiPianeta*> pianeti[] = {
+        {disegno::Pianeta::Mercurio, &astro::MERCURIO}, {disegno::Pianeta::Venere, &astro::VENERE}};
     for (int n = 1; n <= 2; ++n) {
         ui::RiquadroImmagine& riquadro = Riquadro(*f, n);
         QCOMPARE(riquadro.size(), QSize(200, 200));
         QCOMPARE(riquadro.Superficie().RapportoPixel(), r);
         const auto [pianeta, elementi] = pianeti[n - 1];
         const QImage figura =
-            ui::FiguraOsservazione(pianeta, astro::OsservaPianeta(*elementi, t), data, r);
+            disegno::FiguraOsservazione(pianeta, astro::OsservaPianeta(*elementi, t), data, r);
         QCOMPARE(figura.size(), QSize(200, 200) * r);
         // What the screen shows is the drawing itself, one device pixel for one.
         QCOMPARE(Schermo(riquadro), figura);
@@ -90,11 +90,11 @@ void ProvaFinestraRapporto::nuovoRapportoNuovoDisegno() {
 
 void ProvaFinestraRapporto::unSoloDisegnoAlRapportoGiusto() {
     // A drawing goes straight to the screen's ratio, once: the repaints show it as it is.
-    ui::RiquadroImmagine riquadro(ui::SuperficieFigura(), nullptr);
+    ui::RiquadroImmagine riquadro(disegno::SuperficieFigura(), nullptr);
     riquadro.show();
     QVERIFY(QTest::qWaitForWindowExposed(&riquadro));
     int disegni = 0;
-    riquadro.Disegna([&](ui::SuperficieDisegno& s) {
+    riquadro.Disegna([&](disegno::SuperficieDisegno& s) {
         ++disegni;
         s.Pulisci();
         s.Cerchio(100, 100, 50, QColor(255, 0, 0));
@@ -174,8 +174,8 @@ void ProvaFinestraRapporto::descrizioneSegueIlDisegno() {
     Clic(*f, "Command5");
     QVERIFY(Descrizione(Riquadro(*f, 1)).startsWith("Mercurio: "));
     QCOMPARE(Descrizione(Riquadro(*f, 1)),
-             ui::DescrizioneOsservazione(
-                 ui::Pianeta::Mercurio,
+             disegno::DescrizioneOsservazione(
+                 disegno::Pianeta::Mercurio,
                  astro::OsservaPianeta(astro::MERCURIO, astro::IstanteImmesso(DataOra(Data(*f))))));
 }
 

@@ -3,19 +3,19 @@
 // widths and points scaled, fills without gaps, the caption rendered at full resolution
 // rather than enlarged; at ratio 1 the very pixels the boxes had before they knew ratios.
 #include "astro/pianeta.h"
+#include "disegno/disegnopianeta.h"
+#include "disegno/superficiedisegno.h"
 #include "figure_riferimento.h"
 #include "pixel_prova.h"
-#include "ui/disegnopianeta.h"
-#include "ui/superficiedisegno.h"
 
 #include <QtTest>
 
 #include <cmath>
 
-using ui::DatiDisegno;
-using ui::Pianeta;
-using ui::Settore;
-using ui::SuperficieDisegno;
+using disegno::DatiDisegno;
+using disegno::Pianeta;
+using disegno::Settore;
+using disegno::SuperficieDisegno;
 
 namespace {
 
@@ -63,8 +63,8 @@ QRect Inchiostro(const QImage& img, QColor sfondo) {
 }
 
 QImage Disegna(Pianeta pianeta, const DatiDisegno& dati, double r) {
-    SuperficieDisegno s = ui::SuperficieFigura(r);
-    ui::DisegnaPianeta(s, pianeta, dati, ".");
+    SuperficieDisegno s = disegno::SuperficieFigura(r);
+    disegno::DisegnaPianeta(s, pianeta, dati, ".");
     return s.Immagine();
 }
 
@@ -134,9 +134,9 @@ void ProvaRisoluzione::allaScalaUnoIPixelDiPrima() {
         const QImage atteso = QImage(FileRiferimento(f)).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!atteso.isNull(), f.file);
         const double t = astro::IstanteImmesso(f.data);
-        const QImage mercurio = ui::FiguraOsservazione(
+        const QImage mercurio = disegno::FiguraOsservazione(
             Pianeta::Mercurio, astro::OsservaPianeta(astro::MERCURIO, t), f.data, 1);
-        const QImage venere = ui::FiguraOsservazione(
+        const QImage venere = disegno::FiguraOsservazione(
             Pianeta::Venere, astro::OsservaPianeta(astro::VENERE, t), f.data, 1);
         QCOMPARE(mercurio.devicePixelRatio(), 1.0);
         QVERIFY2(mercurio == atteso.copy(0, 0, 200, 200), f.file);
@@ -330,9 +330,9 @@ void ProvaRisoluzione::descrizioneComeIlDisegno() {
     o.k2 = sera ? k / 2 : k * 2;
     o.d2 = 20;
     o.sera = sera;
-    QCOMPARE(ui::DescrizioneOsservazione(pianeta, o), descrizione);
+    QCOMPARE(disegno::DescrizioneOsservazione(pianeta, o), descrizione);
     // What it says of the Sun and of the lit side, the picture shows.
-    const QImage img = ui::FiguraOsservazione(pianeta, o, DATA, 1).copy(0, 20, 200, 180);
+    const QImage img = disegno::FiguraOsservazione(pianeta, o, DATA, 1).copy(0, 20, 200, 180);
     const QColor contorno = pianeta == Pianeta::Mercurio ? QColor(255, 100, 0) : SOLE;
     const int sinistra = ContaTutti(img.copy(0, 0, 100, 180), contorno) +
                          ContaTutti(img.copy(0, 0, 100, 180), GIALLO);

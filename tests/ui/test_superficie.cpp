@@ -1,14 +1,13 @@
 // The picture box's drawing surface, pixel by pixel: scale, clear, circles and arcs with
 // their angles and aspect, draw width, points, printed text, and the persistent image.
+#include "disegno/superficiedisegno.h"
 #include "pixel_prova.h"
 #include "ui/riquadroimmagine.h"
-#include "ui/superficiedisegno.h"
 
 #include <QtTest>
 
-
-using ui::Settore;
-using ui::SuperficieDisegno;
+using disegno::Settore;
+using disegno::SuperficieDisegno;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "astro/calendario.h"
 #include "astro/procedura.h"
-#include "ui/superficiedisegno.h"
+#include "disegno/superficiedisegno.h"
 
 #include <QImage>
 #include <QSize>
@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace disegno {
 
 enum class Pianeta { Mercurio, Venere };
 
@@ -89,4 +89,4 @@ double FaseDisegnata(Pianeta pianeta, double f);
 void DisegnaPianeta(SuperficieDisegno& superficie, Pianeta pianeta, const DatiDisegno& dati,
                     std::string_view separatore, const QString& didascalia = {});
 
-} // namespace ui
+} // namespace disegno

@@ -1,12 +1,12 @@
-#include "ui/disegnopianeta.h"
+#include "disegno/disegnopianeta.h"
 
 #include "astro/conversioni.h"
 #include "astro/pannello.h"
-#include "ui/caratteri.h"
+#include "disegno/caratteri.h"
 
 #include <cmath>
 
-namespace ui {
+namespace disegno {
 
 namespace {
 
@@ -175,4 +175,4 @@ QString DescrizioneOsservazione(Pianeta pianeta, const astro::OsservazionePianet
         .arg(lato, sera ? "sera" : "mattina");
 }
 
-} // namespace ui
+} // namespace disegno

@@ -5,7 +5,7 @@
 // every figure and the text at its own resolution.
 #pragma once
 
-#include "ui/rasterellisse.h"
+#include "disegno/rasterellisse.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,7 +15,7 @@
 
 #include <optional>
 
-namespace ui {
+namespace disegno {
 
 class SuperficieDisegno {
   public:
@@ -86,4 +86,4 @@ class SuperficieDisegno {
     QPointF posizione_;
 };
 
-} // namespace ui
+} // namespace disegno

@@ -1,8 +1,8 @@
-#include "ui/caratteri.h"
+#include "disegno/caratteri.h"
 
 #include <QStringList>
 
-namespace ui {
+namespace disegno {
 
 QFont CarattereFinestra() {
     QFont f;
@@ -20,4 +20,4 @@ QFont CarattereNomi() {
     return f;
 }
 
-} // namespace ui
+} // namespace disegno

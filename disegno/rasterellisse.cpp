@@ -1,10 +1,10 @@
-#include "ui/rasterellisse.h"
+#include "disegno/rasterellisse.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace ui {
+namespace disegno {
 
 namespace {
 
@@ -168,4 +168,4 @@ void RiempiRettangolo(QImage& immagine, int x, int y, int larghezza, int altezza
     }
 }
 
-} // namespace ui
+} // namespace disegno

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-namespace ui {
+namespace disegno {
 
 // The window's small sans-serif, sized in pixels so that every caption fits its control
 // on any screen: the geometry is in pixels too.
@@ -12,4 +12,4 @@ QFont CarattereFinestra();
 // The planet names' font: 13.5 points of a 96 dots-an-inch screen, 18 pixels.
 QFont CarattereNomi();
 
-} // namespace ui
+} // namespace disegno

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace ui {
+namespace disegno {
 
 // An ellipse with axes along the image's, in pixels: pixel i covers i - 0.5 to i + 0.5.
 struct Ellisse {
@@ -39,4 +39,4 @@ void RiempiEllisse(QImage& immagine, const Ellisse& e, QRgb colore);
 // Fills a rectangle of pixels, clipped to the image.
 void RiempiRettangolo(QImage& immagine, int x, int y, int larghezza, int altezza, QRgb colore);
 
-} // namespace ui
+} // namespace disegno

@@ -1,4 +1,4 @@
-#include "ui/superficiedisegno.h"
+#include "disegno/superficiedisegno.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ui {
+namespace disegno {
 
 namespace {
 
@@ -116,4 +116,4 @@ void SuperficieDisegno::Carattere(const QFont& carattere) {
     carattere_ = carattere;
 }
 
-} // namespace ui
+} // namespace disegno
