@@ -202,7 +202,7 @@ const Sintesi& Stato::Visto(Corpo c) const {
     s.distanza = eraPm(v);
     s.diametro = 2 * std::asin(posizioni::Raggio(c) * 1000 / (s.distanza * ERFA_DAU)) * ERFA_DR2AS;
     s.fase = std::clamp(fase, 0.0, 1.0);
-    s.angoloDiFase = 2 * std::acos(std::sqrt(s.fase)) * ERFA_DR2D;
+    s.angoloDiFase = posizioni::AngoloDiFaseDaFase(s.fase);
     if (posizioni::EPianeta(c)) {
         s.magnitudine = posizioni::MagnitudinePianeta(c, distanzaDalSole, s.distanza, s.angoloDiFase);
     }

@@ -34,7 +34,7 @@ FigurePianeta FigureAl(const Intorno& intorno, Pianeta pianeta, double giorni) {
     auto vettore = intorno.corpi[static_cast<int>(CorpoDi(pianeta))].Valore(giorni);
     const auto grandezze = intorno.grandezze[i].Valore(giorni);
     const double fase = std::clamp(grandezze[1], 0.0, 1.0);
-    const double angoloDiFase = 2 * std::acos(std::sqrt(fase)) * ERFA_DR2D;
+    const double angoloDiFase = posizioni::AngoloDiFaseDaFase(fase);
     return {posizioni::MagnitudinePianeta(CorpoPreciso(CorpoDi(pianeta)), grandezze[0],
                                           eraPm(vettore.data()), angoloDiFase),
             fase};

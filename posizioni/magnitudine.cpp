@@ -1,6 +1,7 @@
 #include "posizioni/magnitudine.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace posizioni {
 
@@ -32,6 +33,10 @@ double MagnitudinePianeta(Corpo pianeta, double r, double delta, double angoloFa
     const double distanze = 5 * std::log10(r * delta);
     return distanze +
            (pianeta == Corpo::Mercurio ? FaseMercurio(angoloFase) : FaseVenere(angoloFase));
+}
+
+double AngoloDiFaseDaFase(double fase) {
+    return 2 * std::acos(std::sqrt(fase)) * 180 / std::numbers::pi;
 }
 
 } // namespace posizioni

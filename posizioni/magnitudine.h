@@ -14,4 +14,12 @@ namespace posizioni {
 //          polynomial; Venus's two branches (up to 163.7 degrees, and beyond).
 double MagnitudinePianeta(Corpo pianeta, double r, double delta, double angoloFase);
 
+// AngoloDiFaseDaFase
+// Given: the illuminated fraction k of the disc (0 to 1).
+// Returns: the phase angle, degrees: i = 2 acos sqrt(k), from k = (1 + cos i) / 2 = cos^2(i/2);
+//          exact near k = 0, where acos(2k - 1) loses the angle's last digits. The searches
+//          interpolate the fraction, smooth through inferior conjunction, and take the angle
+//          from it.
+double AngoloDiFaseDaFase(double fase);
+
 } // namespace posizioni
